@@ -42,6 +42,12 @@ export function listSources(folder, extension = '') {
     .sort();
 }
 
+/** Every file under `folder`, at any depth, sorted. */
+export function listSourcesDeep(folder) {
+  const entries = blame(folder, () => fs.readdirSync(sourcePath(folder), { withFileTypes: true }));
+  return entries.flatMap((entry) => (entry.isDirectory() ? listSourcesDeep(`${folder}/${entry.name}`) : `${folder}/${entry.name}`)).sort();
+}
+
 /** A file's name without folder and extension. */
 export const stem = (source) => path.parse(source).name;
 
