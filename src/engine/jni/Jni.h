@@ -23,47 +23,47 @@ JNIEnv* currentEnv();
 /// Owns a local reference. The engine thread never returns to Java, so nothing else would free one.
 template <typename T = jobject>
 class Local {
- public:
-  Local() = default;
-  Local(JNIEnv* env, T object) : env_(env), object_(object) {}
-  Local(Local&& other) noexcept : env_(other.env_), object_(std::exchange(other.object_, nullptr)) {}
-  Local& operator=(Local other) noexcept {
-    std::swap(env_, other.env_);
-    std::swap(object_, other.object_);
-    return *this;
-  }
-  ~Local() {
-    if (object_) env_->DeleteLocalRef(object_);
-  }
+public:
+    Local() = default;
+    Local(JNIEnv* env, T object) : env_(env), object_(object) {}
+    Local(Local&& other) noexcept : env_(other.env_), object_(std::exchange(other.object_, nullptr)) {}
+    Local& operator=(Local other) noexcept {
+        std::swap(env_, other.env_);
+        std::swap(object_, other.object_);
+        return *this;
+    }
+    ~Local() {
+        if (object_) env_->DeleteLocalRef(object_);
+    }
 
-  T get() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
+    T get() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
 
- private:
-  JNIEnv* env_ = nullptr;
-  T object_ = nullptr;
+private:
+    JNIEnv* env_ = nullptr;
+    T object_ = nullptr;
 };
 
 /// Owns a global reference.
 template <typename T = jobject>
 class Global {
- public:
-  Global() = default;
-  Global(JNIEnv* env, T object) : object_(static_cast<T>(env->NewGlobalRef(object))) {}
-  Global(Global&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-  Global& operator=(Global other) noexcept {
-    std::swap(object_, other.object_);
-    return *this;
-  }
-  ~Global() {
-    if (JNIEnv* env = object_ ? currentEnv() : nullptr) env->DeleteGlobalRef(object_);
-  }
+public:
+    Global() = default;
+    Global(JNIEnv* env, T object) : object_(static_cast<T>(env->NewGlobalRef(object))) {}
+    Global(Global&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    Global& operator=(Global other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+    ~Global() {
+        if (JNIEnv* env = object_ ? currentEnv() : nullptr) env->DeleteGlobalRef(object_);
+    }
 
-  T get() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
+    T get() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
 
- private:
-  T object_ = nullptr;
+private:
+    T object_ = nullptr;
 };
 
 /// Real UTF-8, not Java's modified form. A null string reads as empty.
@@ -81,9 +81,9 @@ Local<jclass> findClass(JNIEnv* env, std::string_view classPath);
 
 /// A static method of a class given by its path, or by a reference (a null one makes calls do nothing).
 struct StaticMethod {
-  std::variant<std::string_view, jclass> owner;
-  const char* name;
-  const char* signature;
+    std::variant<std::string_view, jclass> owner;
+    const char* name;
+    const char* signature;
 };
 
 /// In the order of the signature: Z, I, J, String, String[] or any object.

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/draw/Image.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+class Renderer;
+struct DrawList;
+
+struct WindowOptions {
+    std::string title;
+    int width = 1366;
+    int height = 768;
+};
+
+/// Runs the frames: input, answers from the network, actions and schedules, the change of scene, drawing.
+class Director {
+public:
+    static Director& get();
+    Director();
+    ~Director();
+
+    /// Null before the first scene has entered.
+    Scene* runningScene() const { return runningScene_; }
+    /// Runs the first scene, or replaces the running one, between this frame and the next.
+    void showScene(Scene* scene);
+    /// The scene that waits to be shown, if any.
+    Scene* nextScene() const { return nextScene_; }
+    /// A node that is always running and never drawn, for the actions and schedules of services.
+    Node& serviceNode() { return *serviceNode_; }
+    /// Calls back on the next frame.
+    void post(std::function<void()> callback);
+
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double animationInterval() const { return animationInterval_; }
+    /// While the animation is stopped, frames do nothing and frame time stands still.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    /// Ends the program after this frame.
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+    /// Asks for typed text, and an on-screen keyboard where the machine has one.
+    void setTextInput(bool wanted) { wantsText_ = wanted; }
+    bool wantsTextInput() const { return wantsText_; }
+
+    /// Cancels touches and calls the application; asking for the state it is already in does nothing.
+    void enterBackground();
+    void enterForeground();
+
+    /// Opens the window, launches the application and runs frames, calling `beforeFrame` ahead of each, until the
+    /// program ends. Returns what went wrong, or an empty text.
+    std::string runInWindow(const WindowOptions& options, const std::function<void()>& beforeFrame);
+
+    /// One frame, without drawing, for the time that the clock has moved since the last.
+    void runFrame();
+    /// What the running scene draws now.
+    const DrawList& recordFrame();
+    /// Draws the running scene and reads the frame back.
+    Image captureFrame();
+    /// Draws a node's own rectangle on a transparent ground, at the content scale.
+    Image capture(Node& node);
+    /// Releases the scenes and all that they held.
+    void closeScenes();
+
+private:
+    void collectBusyNodes(Node& node);
+    void changeScene();
+
+    Ref<Scene> runningScene_;
+    Ref<Scene> nextScene_;
+    Ref<Node> serviceNode_;
+    std::vector<Ref<Node>> busyNodes_;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Renderer> renderer_;
+    double animationInterval_ = 1.0 / 60;
+    double lastFrameTime_ = 0;
+    bool animating_ = true;
+    bool inBackground_ = false;
+    bool wantsText_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace engine

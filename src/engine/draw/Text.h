@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/draw/Image.h"
+
+namespace engine {
+
+struct Font {
+    enum class Source { File, System };
+
+    /// A font file among the assets.
+    static Font file(std::string path, float size) { return {Source::File, std::move(path), size}; }
+    /// A family that the machine may have; the nearest one that covers the current language stands in.
+    static Font system(std::string family, float size) { return {Source::System, std::move(family), size}; }
+
+    Source source = Source::System;
+    std::string name;
+    float size = 12;
+};
+
+enum class TextAlign { Left, Centre, Right };
+enum class TextAlignY { Top, Centre, Bottom };
+
+struct TextStyle {
+    Font font;
+    Size dimensions;
+    float maxWidth = 0;
+    TextAlign align = TextAlign::Left;
+    TextAlignY alignY = TextAlignY::Top;
+    Color outlineColor = kBlack;
+    float outlineWidth = 0;
+};
+
+/// A text broken into lines, with the font file and size that it ended up in.
+struct TextLayout {
+    std::vector<std::string> lines;
+    std::string fontFile;
+    float fontSize = 0;
+    Size size;  ///< Of the text itself, in points.
+};
+
+/// Takes any bytes: what is not UTF-8 shows as a replacement character.
+TextLayout layOutText(std::string_view text, const TextStyle& style, float pixelsPerPoint);
+/// White text with its outline, and an equal margin on all sides.
+Image rasteriseText(const TextLayout& layout, const TextStyle& style, float pixelsPerPoint);
+
+}  // namespace engine
