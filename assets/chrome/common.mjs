@@ -9,7 +9,7 @@ import { embossed } from './kit/symbols.mjs';
 import { title } from './kit/title.mjs';
 import { bulb, luckyStar, star } from './kit/treasures.mjs';
 
-const { blue, gold, green, orange, pink, purple, red, steel } = TONES;
+const { blue, gold, green, navy, orange, pink, purple, red, slate } = TONES;
 
 const BUTTON = 44;
 const flagpost = [turned(90, timber(116, 12, { radius: 5 })), rope('M-6-40L6-36M-6-34L6-30', 2.6), at(0, -56, star(24))];
@@ -29,13 +29,9 @@ export default {
     'facebook_share_button.png': image(96, 34, pill(96, 34, blue), at(-15, 0, embossed('friends', 20, blue)), at(16, 0, embossed('share', 18, blue))),
     // The parents' corner switches the sounds with the volume images and the music with the voice images.
     'volume_button_1.png': buttonImage(BUTTON, purple, 'speaker'),
-    'volume_off_button_1.png': buttonImage(BUTTON, steel, 'speakerOff'),
+    'volume_off_button_1.png': buttonImage(BUTTON, slate, 'speakerOff'),
     'voice_on_button.png': buttonImage(BUTTON, purple, 'note'),
-    'voice_off_button.png': buttonImage(BUTTON, steel, 'noteOff'),
-  }),
-  ...inFolder('common/chrome/parents', {
-    'rate.png': buttonImage(BUTTON, orange, 'star'),
-    'mail.png': buttonImage(BUTTON, pink, 'mail'),
+    'voice_off_button.png': buttonImage(BUTTON, slate, 'noteOff'),
   }),
   ...inFolder('common/chrome', {
     'bulb_button.png': image(BUTTON, BUTTON, medal(BUTTON, blue), bulb(27)),
@@ -67,5 +63,5 @@ export default {
     'round_icons/tessivo_icon.png': image(60, 60, medal(60, blue), captain(40)),
   }),
   // The dark strip behind the white caption of a tile.
-  'mtbs.png': image(140, 28, box(140, 28, 5, lit(TONES.navy))),
+  'mtbs.png': image(140, 28, box(140, 28, 5, lit(navy))),
 };

@@ -8,14 +8,14 @@ import { bunting, buttonImage, panel, plankImage, rope, well } from './kit/surfa
 import { symbol } from './kit/symbols.mjs';
 import { bomb, coin, coins, hole, luckyStar, magnet, mine, piece, star, starImages, stopwatch, trident } from './kit/treasures.mjs';
 
-const { blue, gold, green, navy, orange, pink, purple, red, steel, teal } = TONES;
+const { blue, gold, green, navy, orange, pink, purple, red, slate, teal } = TONES;
 
 const SKY = downward('#8fdcff', '#dff7ff', '#fff6da');
 
 // The pause flyout sets its buttons 7 points left of the image's centre, so the board hangs there too.
 const pauseBoard = panel(256, 166, {
   fill: SKY,
-  scenery: [cloud(-78, -44, 50), cloud(84, -36, 42), at(0, -39, shipAfloat(62)), shallows(256, 72)],
+  scenery: [cloud(-78, -44, 50), cloud(84, -36, 42), at(0, -42, shipAfloat(54)), shallows(256, 72)],
 });
 const hangingPauseBoard = image(270, 230, at(-7, 0, bothSides(rope('M-84-120V-44', 5)), at(0, 26, pauseBoard)));
 
@@ -83,7 +83,7 @@ export default {
     'menu_button_pause_flyout.png': buttonImage(54, orange, 'menu', 8),
     'repeat_button_pause_flyout.png': buttonImage(54, blue, 'repeat', 8),
     'sound_button_pause_flyout.png': buttonImage(54, purple, 'note', 8),
-    'sound_off_button_pause_flyout.png': buttonImage(54, steel, 'noteOff', 8),
+    'sound_off_button_pause_flyout.png': buttonImage(54, slate, 'noteOff', 8),
     'play_button_pause_flyout.png': buttonImage(68, green, 'play'),
   }),
   ...inFolder('StoryApps/Tessivo/chrome/decorative', {

@@ -6,7 +6,7 @@ import { at, box, disc, edged, faded, image, inFolder, rays, shape, sparkle, sta
 import { buttonImage, medal, panel, well } from './kit/surfaces.mjs';
 import { bomb, bulb, coin, coins, diamond, luckyStar, magnet, mine, piece, spark, stopwatch, trident } from './kit/treasures.mjs';
 
-const { blue, gold, green, navy, orange, purple, red } = TONES;
+const { blue, gold, green, navy, orange, pink, purple, red, wood } = TONES;
 
 // Taller than the screen, because a 4:3 screen shrinks the page. The frames hide the middle, so the edges carry the scene.
 const lagoonAtSunset = image(570, 380, [
@@ -18,13 +18,12 @@ const lagoonAtSunset = image(570, 380, [
   island(-250, 6, 90, '#58b8a8'),
   island(170, 6, 150, '#58b8a8'),
   at(0, 14, ripples(570, 110, 70)),
-  shape('M-285 92Q-220 88-160 120T20 136T285 112V190H-285Z', WHITE, { opacity: 0.7 }),
-  shape('M-285 98Q-220 94-160 126T20 141T285 118V190H-285Z', SAND),
+  shape('M-285 92Q-220 88-160 108T20 120T285 108V190H-285Z', WHITE, { opacity: 0.7 }),
+  shape('M-285 98Q-220 94-160 114T20 125T285 114V190H-285Z', SAND),
   at(-280, 112, palm(196, 22, 0.85)),
   at(292, 140, palm(270, -6, 0.9)),
-  illustration('hibiscus', { x: -256, y: 84, size: 26 }),
   starfish(-150, 153, 15),
-  starfish(150, 170, 18, TONES.pink),
+  starfish(150, 170, 18, pink),
   illustration('spiral-shell', { x: -20, y: 154, size: 14, rotate: 40 }),
   illustration('crab', { x: 172, y: 151, size: 20 }),
   illustration('spiral-shell', { x: -110, y: 174, size: 18 }),
@@ -40,7 +39,7 @@ export default {
     // The field is exactly the 385 x 240 of a puzzle picture, and pale so that grey cut lines and dark holes show on it.
     'jigsaw_image_area.png': image(405, 260, [
       panel(405, 260, { border: 9, radius: 13 }),
-      box(385, 240, 1, downward('#fffaea', '#fdeecb'), edged(TONES.wood.edge, 1.4)),
+      box(385, 240, 1, downward('#fffaea', '#fdeecb'), edged(wood.edge, 1.4)),
     ]),
     'jigsaw_piece_area.png': image(100, 260, panel(100, 260, { border: 4.5, radius: 13, fill: downward('#f0fdff', '#cdf0f8') })),
 
@@ -66,7 +65,6 @@ export default {
   }),
   ...inFolder('StoryApps/Tessivo/chrome/buttons', {
     'gamepage_pause_button.png': buttonImage(39, blue, 'pause'),
-    // The room above the button keeps the badge clear of the bulb.
-    'gamepage_hints_button.png': image(36, 40, at(0, 2, medal(36, purple), bulb(22))),
+    'gamepage_hints_button.png': image(36, 36, medal(36, purple), at(0, 0.5, bulb(22))),
   }),
 };

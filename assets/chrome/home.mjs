@@ -10,16 +10,16 @@ import { piece } from './kit/treasures.mjs';
 
 const { blue, gold, green, oak, orange, pink, purple, red, steel, wood } = TONES;
 
-const RAINBOW = ['#ff7d8a', '#ffb45c', '#ffee7a', '#8fe88a', '#6fc8ff', '#b79bff'];
+const RAINBOW = ['#ff8f9c', '#ffc078', '#fff28a', '#a4f09a', '#8fdcff', '#c7aeff'];
 const HORIZON = -22;
 
 // A little larger than the screen, because the page drifts.
 export const seaside = image(574, 324, [
   at(0, -91, box(574, 144, 0, downward('#3fb4f6', '#86d8ff', '#dcf8ff'))),
-  at(196, -124, rays(14, 230, outward('#ffffff80', '#ffffff28', '#ffffff00')), disc(0, 0, 54, outward('#fffbd0', '#fff59aaa', '#fff59a00')), disc(0, 0, 21, downward('#fffbd0', '#ffe45c'))),
-  faded(0.5, RAINBOW.map((colour, band) => disc(-96, 6, 124 - 5 * band, 'none', edged(colour, 5.2)))),
-  cloud(-204, -36, 84),
-  cloud(-92, -140, 62),
+  at(196, -124, rays(14, 230, outward('#ffffff80', '#ffffff28', '#ffffff00')), disc(0, 0, 54, outward(WHITE, '#ffffffaa', '#ffffff00')), disc(0, 0, 21, downward('#fffbd0', '#ffe45c'))),
+  faded(0.85, RAINBOW.map((colour, band) => disc(-96, 6, 124 - 5 * band, 'none', edged(colour, 5.2)))),
+  cloud(-204, -32, 88),
+  cloud(-84, -132, 54),
   cloud(118, -134, 54),
   cloud(236, -70, 88),
   at(0, HORIZON + 93, box(574, 186, 0, downward('#1f9be6', '#2cc0ea', '#6fe6e0', '#a8f4e0', '#a8f4e0'))),
@@ -27,19 +27,20 @@ export const seaside = image(574, 324, [
   island(238, HORIZON + 1, 70, '#74d6a8'),
   at(0, HORIZON + 8, ripples(574, 92, 64)),
   [[-196, 8, 4], [104, 42, 4], [214, 30, 3], [-110, 50, 3]].map((glint) => sparkle(...glint)),
-  illustration('dolphin', { x: -150, y: 18, size: 50, flip: true, rotate: -12 }),
+  illustration('tropical-fish', { x: -142, y: 16, size: 38, flip: true, rotate: -32 }),
+  [[-168, 28, 1.8], [-160, 22, 1.3], [-150, 34, 1.5]].map((drop) => disc(...drop, WHITE)),
   shape('M-182 42q3-9 9-3q5-8 11-1q7-5 10 4q-15 5-30 0Z', WHITE, { opacity: 0.9 }),
   shape('M-287 62Q-230 56-180 74Q-150 72-128 82Q-90 78-60 88Q-20 82 20 88Q60 80 96 84Q130 72 168 76Q220 54 287 58V162H-287Z', WHITE, { opacity: 0.85 }),
   shape('M-287 68Q-220 62-160 82T0 95T160 84T287 64V162H-287Z', SAND),
   shape('M-287 128Q-170 112-60 138T287 124V162H-287Z', '#f3c474', { opacity: 0.45 }),
   oval(-240, 112, 44, 7, '#d9a45c55'),
   oval(246, 110, 40, 7, '#d9a45c55'),
-  at(-276, 104, palm(112, -4, 0.7)),
-  at(-252, 112, palm(196, 16, 1.02)),
+  at(-250, 112, palm(176, 6, 1)),
   at(256, 110, palm(128, 12, 0.82)),
   illustration('herb', { x: -272, y: 104, size: 46, flip: true }),
   illustration('hibiscus', { x: -246, y: 112, size: 32 }),
   illustration('herb', { x: 274, y: 100, size: 42 }),
+  illustration('hibiscus', { x: 254, y: 110, size: 24, flip: true }),
   illustration('crab', { x: -160, y: 122, size: 44, rotate: -6 }),
   illustration('turtle', { x: 168, y: 112, size: 50 }),
   illustration('spiral-shell', { x: 232, y: 140, size: 24, rotate: 30 }),
@@ -62,7 +63,7 @@ const signpost = image(250, 310, [
   at(-2, -132, shape('M2-16Q16-21 26-15T44-13Q32-4 22-6T2-3Z', lit(red), edged(red.edge, 1.2)), line('M0 4V-17', oak.edge, 3), disc(0, -18, 3, gold.base, edged(gold.edge, 1))),
   at(-3, 0, bothSides(rope('M0-126L92-106', 2.6))),
   at(-5, -73, timber(222, 76, { radius: 16, boards: 3 }), bothSides(nail(101, -28), nail(101, 28))),
-  at(-2.5, 64, timber(186, 22, { tone: oak })),
+  at(-2.5, 64, timber(150, 22, { tone: oak })),
   at(-1, 36, wheel),
 ]);
 

@@ -7,7 +7,7 @@ import { shipAfloat } from './kit/ship.mjs';
 import { bunting, buttonImage, medal, panel, timber, well } from './kit/surfaces.mjs';
 import { bulb, coin, diamond, emptyStar, heart, star, starImages } from './kit/treasures.mjs';
 
-const { blue, cream, gold, green, navy, oak, orange, pink, purple, red, steel } = TONES;
+const { blue, cream, gold, green, navy, oak, orange, pink, purple, red, slate, steel } = TONES;
 
 const LEVELS_PER_LAND = 8;
 const LAST_LEVEL = 64;
@@ -20,7 +20,7 @@ const DIGIT_PAINTS = {
 
 // The map centres a number on the top edge of its button. The empty room above each digit brings it down onto the face.
 const digits = Object.entries(DIGIT_PAINTS).flatMap(([state, paint]) =>
-  times(10, (digit) => [`${state}_number_${digit}.png`, image(digit === 1 ? 11 : 14, 66, text(digit, { y: NODE / 2 + 6.6, size: 19, outlineWidth: 2.6, ...paint }))]),
+  times(10, (digit) => [`${state}_number_${digit}.png`, image(digit === 1 ? 10.5 : 13.4, 66, text(digit, { y: NODE / 2 + 6.6, size: 19, outlineWidth: 2.6, ...paint }))]),
 );
 
 const crown = (tone) => [
@@ -112,7 +112,7 @@ export default {
   ...inFolder('StoryApps/Tessivo/scoreboard', {
     'map_page_scoreboard_score_button.png': image(144, 38, well(130, 35), at(-55, 0, coin(31))),
     'map_page_scoreboard_play_button.png': buttonImage(58, green, 'play'),
-    'map_page_scoreboard_lock_button.png': buttonImage(54, { ...steel, light: steel.base, base: steel.dark, dark: steel.edge }, 'lock'),
+    'map_page_scoreboard_lock_button.png': buttonImage(54, slate, 'lock'),
     ...starImages('map_page_scoreboard_star', 40, 44),
   }),
 };

@@ -1,14 +1,14 @@
 // The settings flyout and its promo-code box.
 import { TONES, WHITE, downward, lit } from './kit/paint.mjs';
 import { at, box, disc, edged, image, inFolder } from './kit/shapes.mjs';
-import { buttonImage, panel, pill, roundButton, well } from './kit/surfaces.mjs';
+import { buttonImage, pill, roundButton, well } from './kit/surfaces.mjs';
 import { embossed } from './kit/symbols.mjs';
 import { diamond } from './kit/treasures.mjs';
 
-const { blue, cream, gold, green, navy, orange, pink, purple, red, steel, teal } = TONES;
+const { blue, cream, gold, green, navy, orange, pink, purple, red, slate, teal, wood } = TONES;
 
 function toggle(sign, on) {
-  const [tone, side] = on ? [green, 1] : [{ ...steel, light: steel.base, base: steel.dark, dark: steel.edge }, -1];
+  const [tone, side] = on ? [green, 1] : [slate, -1];
   return image(124, 38, [
     at(-43, 0, roundButton(38, on ? purple : tone, on ? sign : `${sign}Off`)),
     at(22, 0, [
@@ -20,7 +20,7 @@ function toggle(sign, on) {
 }
 
 // Three rows and their gaps fill the column; the words take the right three fifths of a row.
-const rowImage = (tone, sign) => image(168, 35, pill(168, 35, tone), at(-52, 0, embossed(sign, 21, tone)));
+const row = (tone, sign) => image(168, 35, pill(168, 35, tone), at(-52, 0, embossed(sign, 21, tone)));
 
 export default {
   ...inFolder('StoryApps/Tessivo/backgrounds/flyouts/setting_flyouts', {
@@ -29,9 +29,9 @@ export default {
     'music_on.png': toggle('note', true),
     'music_off.png': toggle('note', false),
     'promo_code_button.png': image(164, 35, pill(164, 35, purple)),
-    'rate_us.png': rowImage({ ...orange, dark: '#dd5c0c' }, 'star'),
-    'share_us.png': rowImage(green, 'share'),
-    'log_in.png': rowImage(blue, 'friends'),
+    'rate_us.png': row({ ...orange, dark: '#dd5c0c' }, 'star'),
+    'share_us.png': row(green, 'share'),
+    'log_in.png': row(blue, 'friends'),
     'setting_page_diamond_bubble.png': image(34, 34, disc(0, 0, 15.6, downward(pink.dark, pink.dark, pink.base), edged(WHITE, 1.5))),
     'setting_page_diamonds_in_bubble.png': image(22, 12, at(-5.5, 0.5, diamond(9)), at(5.5, 0.5, diamond(9)), diamond(12)),
     'follow_us_facebook.png': buttonImage(42, blue, 'friends'),
@@ -41,7 +41,7 @@ export default {
   }),
   ...inFolder('StoryApps/Tessivo/backgrounds/flyouts/promocode_flyouts', {
     // Only the lowest 64 points slide into view. The words on all three are green, so all three are pale.
-    'promocode_background.png': image(380, 100, panel(380, 100, { border: 3, radius: 16, fill: cream.light })),
+    'promocode_background.png': image(380, 100, box(376, 96, 16, cream.light, edged(wood.edge, 4)), box(376, 96, 16, 'none', edged(wood.base, 2))),
     'promo_code_text_box.png': image(130, 26, box(128, 24, 6, WHITE, edged(teal.dark, 1.4))),
     'promocode_redeem_button.png': image(68, 30, pill(68, 30, { base: WHITE, dark: gold.light, edge: gold.dark })),
     'promocode_close_button.png': buttonImage(32, red, 'cross'),

@@ -13,6 +13,7 @@ export const TONES = {
   purple: { light: '#cba4ff', base: '#9760ee', dark: '#6f3ccc', edge: '#44238c' },
   navy: { light: '#2f6396', base: '#1b4272', dark: '#132f56', edge: '#0c1f3c' },
   steel: { light: '#e6eff6', base: '#b2c4d4', dark: '#8499ae', edge: '#4e6278' },
+  slate: { light: '#b2c4d4', base: '#8499ae', dark: '#5f748b', edge: '#3f5166' },
   wood: { light: '#eeb46a', base: '#d48f45', dark: '#b56e2e', edge: '#66371a' },
   oak: { light: '#b06e36', base: '#925324', dark: '#763f1b', edge: '#4a250f' },
   cream: { light: '#fffdf3', base: '#fff3d2', dark: '#f8dfa8', edge: '#b98546' },

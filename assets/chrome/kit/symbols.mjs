@@ -1,5 +1,5 @@
 // The one-colour signs on buttons. Each fits a square of 24 units and takes its colour from the caller.
-import { around, at, box, disc, group, line, mirrored, oval, scaled, shape, starOutline, turned } from './shapes.mjs';
+import { around, at, box, disc, group, line, mirrored, oval, scaled, shape, starOutline } from './shapes.mjs';
 
 const C = 'currentColor';
 const solid = (d) => shape(d, C, { stroke: C, strokeWidth: 3, strokeLinejoin: 'round' });
@@ -35,8 +35,6 @@ const SYMBOLS = {
   film: [shape('M-9-7H2Q5-7 5-4V4Q5 7 2 7H-9Q-12 7-12 4V-4Q-12-7-9-7Z', C), solid('M7.6-1.4L11-4.4V4.4L7.6 1.4Z')],
   chat: shape('M-5-9.5H5Q11-9.5 11-3.5V0Q11 6 5 6H-1L-7.5 11V5.6Q-11 4.4-11 0V-3.5Q-11-9.5-5-9.5ZM-7-1.8a1.8 1.8 0 1 0 0-.01ZM-1.8-1.8a1.8 1.8 0 1 0 0-.01ZM3.4-1.8a1.8 1.8 0 1 0 0-.01Z', C, { fillRule: 'evenodd' }),
   globe: [ring(10, 2.2), oval(0, 0, 4.4, 10, 'none', { stroke: C, strokeWidth: 1.8 }), line('M-9-3.6H9M-9 3.6H9', C, 1.8)],
-  mail: [box(21, 15, 2.6, 'none', { stroke: C, strokeWidth: 2.4 }), line('M-9.6-6L0 2L9.6-6', C, 2.4)],
-  ticket: turned(-18, shape('M-10-7H10Q12-7 12-5V-2.6A2.6 2.6 0 0 0 12 2.6V5Q12 7 10 7H-10Q-12 7-12 5V2.6A2.6 2.6 0 0 0-12-2.6V-5Q-12-7-10-7Z' + starOutline(5, 4.6, 2.1), C, { fillRule: 'evenodd' })),
 };
 
 /** The sign `name`, `size` points across. */

@@ -2,7 +2,7 @@
 import { text } from '../../tool/core/svg.mjs';
 import { TONES, WHITE, downward } from './paint.mjs';
 import { at, scaled, turned } from './shapes.mjs';
-import { piece } from './treasures.mjs';
+import { piece, pieceBorder } from './treasures.mjs';
 
 const { blue, gold, green, navy, orange, pink, purple, red, teal } = TONES;
 
@@ -21,12 +21,16 @@ function letters(paint) {
   return LETTERS.map(([letter, x, y, size, tilt, tone]) => at(x, y, turned(tilt, text(letter, { size, ...paint(tone) }))));
 }
 
+const DOT = 21;
+const onDot = (drawing) => at(26, -25, turned(-14, drawing));
+const border = (colour, width) => [letters(() => ({ fill: colour, outline: colour, outlineWidth: 2 * width })), onDot(pieceBorder(DOT, colour, width - 1))];
+
 /** The title, `width` points across and about two fifths of that high. */
 export const title = (width) =>
   scaled(width / 220, [
-    at(0, 3.5, letters(() => ({ fill: navy.base, outline: navy.base, outlineWidth: 14 }))),
-    letters(() => ({ fill: navy.base, outline: navy.base, outlineWidth: 14 })),
-    letters(() => ({ fill: WHITE, outline: WHITE, outlineWidth: 9.5 })),
+    at(0, 3.5, border(navy.base, 7)),
+    border(navy.base, 7),
+    border(WHITE, 4.75),
     letters((tone) => ({ fill: downward(tone.light, tone.light, tone.base, tone.dark, tone.dark), outline: tone.edge, outlineWidth: 2.6 })),
-    at(27, -25, turned(-14, piece(24, pink))),
+    onDot(piece(DOT, pink)),
   ]);

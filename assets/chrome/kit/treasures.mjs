@@ -2,7 +2,7 @@
 import { INK, TONES, WHITE, downward, lit, outward } from './paint.mjs';
 import { around, at, box, clipped, disc, edged, group, image, line, oval, scaled, shape, sparkle, starOutline, turned } from './shapes.mjs';
 
-const { blue, gold, navy, purple, red, steel } = TONES;
+const { blue, gold, navy, red, slate, steel } = TONES;
 
 /** The drawings below fit a square of 100 units. */
 const sized = (...parts) => (size) => scaled(size / 100, parts);
@@ -64,8 +64,9 @@ const face = [disc(-11, 0, 4.4, INK), disc(11, 0, 4.4, INK), line('M-7 10Q0 17 7
 export const luckyStar = sized(star(100), face);
 
 export const mine = sized(
-  around(8, at(0, -38, box(12, 18, 5, red.base, edged(red.edge, 3.5)))),
-  disc(0, 0, 33, lit(purple), edged(purple.edge, 5)),
+  around(8, shape('M-9-30L0-47L9-30Z', red.base, edged(red.edge, 3.5))),
+  disc(0, 0, 33, lit(slate), edged(navy.base, 5)),
+  line('M-25-13A28 28 0 0 1-11-26', WHITE, 4, { opacity: 0.7 }),
   oval(-12, 0, 7, 8, WHITE),
   oval(12, 0, 7, 8, WHITE),
   disc(-11, 1.5, 4, INK),
@@ -113,7 +114,8 @@ export const stopwatch = sized(
 );
 
 const PIECE = 'M-30-26H-9C-4-26-5-30-8-33C-15-50 15-50 8-33C5-30 4-26 9-26H26V-8C26-3 30-4 33-7C50-14 50 16 33 9C30 6 26 5 26 10V30H8C3 30 4 26 7 23C13 7-17 7-11 23C-8 26-7 30-12 30H-30V10C-30 5-26 6-23 9C-7 15-7-13-23-7C-26-4-30-3-30-8Z';
-const centredPiece = (size, ...parts) => scaled(size / 84, at(-7, 7, parts));
+const PIECE_SPAN = 84;
+const centredPiece = (size, ...parts) => scaled(size / PIECE_SPAN, at(-7, 7, parts));
 
 /** A jigsaw piece in `tone`. */
 export const piece = (size, tone) =>
@@ -122,6 +124,9 @@ export const piece = (size, tone) =>
     clipped(shape(PIECE), at(2.5, 3, shape(PIECE, 'none', edged('#ffffff70', 3)))),
     shape(PIECE, 'none', edged(tone.edge, 3.6)),
   ]);
+
+/** A border of `colour` that reaches `width` points beyond a piece of the same size. */
+export const pieceBorder = (size, colour, width) => centredPiece(size, shape(PIECE, colour, edged(colour, (2 * width * PIECE_SPAN) / size)));
 
 /** The place where a piece belongs. */
 export const hole = (size, fill = '#ffffff90') => centredPiece(size, group({ strokeDasharray: '5 6' }, shape(PIECE, fill, edged(steel.edge, 3))));
