@@ -37,7 +37,6 @@ public:
     float effectsVolume() const { return effectsVolume_; }
 
 private:
-    Audio() = default;
     AudioBackend& backend() { return device_ ? *device_ : silent_; }
 
     SilentAudio silent_;

@@ -48,6 +48,7 @@ public:
     using Completion = std::function<void(const HttpResponse&)>;
 
     static HttpClient& get();
+    HttpClient();
     ~HttpClient();
 
     /// A request without a web address fails on the next frame without any connection, which is how a service that has
@@ -68,8 +69,6 @@ public:
     void waitForResponse();
 
 private:
-    HttpClient();
-
     std::chrono::milliseconds connectTimeout_ = std::chrono::seconds(30);
     std::chrono::milliseconds readTimeout_ = std::chrono::seconds(60);
     std::uint64_t lastId_ = 0;

@@ -44,7 +44,6 @@ public:
     bool createDirectory(std::string_view path) const;
 
 private:
-    Files() = default;
     std::string writablePath(std::string_view path) const;
 
     std::string assetRoot_;

@@ -13,7 +13,7 @@ namespace engine {
 /// is logged and returns false. A closed table holds nothing and refuses writes.
 class KeyValueTable {
 public:
-    /// Opens or makes the file. One that is not a database is moved aside and a new one takes its place.
+    /// Opens or makes the file. One that is not a sound database is moved aside and a new one takes its place.
     bool open(const std::string& path);
     void close() { database_.reset(); }
     bool isOpen() const { return database_ != nullptr; }
@@ -29,7 +29,7 @@ private:
         void operator()(sqlite3* database) const;
     };
 
-    int connect(const std::string& path);
+    int connect(const std::string& path, const char* firstStatements);
 
     std::unique_ptr<sqlite3, Closer> database_;
 };
