@@ -18,12 +18,15 @@ export const FONT_SOURCES = {
 const loadRenderer = () => createRequire(import.meta.url)('@resvg/resvg-js');
 let illustrations;
 
+// A few illustrations carry stray art outside their own square.
+const SQUARE = '<clipPath id="illustration-square"><rect width="128" height="128"/></clipPath>';
+
 /** Ids inside an illustration get its name as a prefix, so that any two can share a drawing. */
 function defineIllustration(name) {
   illustrations ??= readJson('node_modules/@iconify-json/noto/icons.json');
   const found = illustrations.icons[illustrations.aliases[name]?.parent ?? name];
   if (!found) throw new Error(`unknown illustration "${name}"`);
-  return `<g id="noto-${name}">${found.body.replace(/( id="|href="#|url\(#)/g, `$1${name}-`)}</g>`;
+  return `<g id="noto-${name}" clip-path="url(#illustration-square)">${found.body.replace(/( id="|href="#|url\(#)/g, `$1${name}-`)}</g>`;
 }
 
 function render({ width, height, body }, scale) {
@@ -31,7 +34,7 @@ function render({ width, height, body }, scale) {
   const svg =
     `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" ` +
     `width="${pixels(width, scale)}" height="${pixels(height, scale)}" viewBox="0 0 ${width} ${height}" preserveAspectRatio="none">` +
-    `<defs>${[...names].map(defineIllustration).join('')}</defs>${body}</svg>`;
+    `<defs>${SQUARE}${[...names].map(defineIllustration).join('')}</defs>${body}</svg>`;
   // The machine's own fonts are never used: they would make the images differ from one machine to the next.
   const fontFiles = body.includes('<text') ? Object.values(FONT_SOURCES).map(sourcePath) : [];
   const { Resvg } = loadRenderer();
