@@ -35,3 +35,7 @@ if(NOT JAVA_HOME)
     cmake_path(GET javaBin PARENT_PATH JAVA_HOME)
 endif()
 find_package(JNI REQUIRED COMPONENTS JVM)
+
+include(UseJava)
+# Plain string concatenation spares the VM the start-up cost of building it from method handles.
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all,-path -Werror -XDstringConcat=inline)

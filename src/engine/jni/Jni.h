@@ -37,6 +37,8 @@ public:
     }
 
     T get() const { return object_; }
+    /// Hands the reference on, as the result of a native method.
+    T release() { return std::exchange(object_, nullptr); }
     explicit operator bool() const { return object_ != nullptr; }
 
 private:

@@ -1,0 +1,69 @@
+package com.quillmoor.tessivoapp;
+
+import com.quillmoor.host.Desktop;
+import com.quillmoor.host.Host;
+import com.quillmoor.host.LaunchException;
+import com.quillmoor.host.Options;
+import java.io.File;
+
+/** The activity: it loads the library, runs its entry hook, and then runs its frames on the engine thread. */
+public final class Tessivo implements Runnable {
+    private static final long ENGINE_STACK_BYTES = 16L << 20;
+
+    private Tessivo() {}
+
+    public static void main(String[] arguments) {
+        try {
+            Options options = Options.parse(arguments);
+            if (options.help()) {
+                System.out.print(Options.USAGE);
+                return;
+            }
+            Host.start(options, new Desktop());
+            new Tessivo().create(options);
+        } catch (LaunchException failure) {
+            failure.exit();
+        }
+    }
+
+    /** A desktop has no store to rate the game in. */
+    public static void rateMe() {
+        Host.tell("rate");
+    }
+
+    /** The link that led to this installation, which a packager may give as a system property. */
+    public static String getCampaignUri() {
+        return System.getProperty("tessivo.campaign", "");
+    }
+
+    /** The engine thread. */
+    @Override
+    public void run() {
+        String problem = nativeRunFrames(Host.options().width(), Host.options().height());
+        if (!problem.isEmpty()) new LaunchException(problem).exit();
+        System.exit(0);
+    }
+
+    private void create(Options options) throws LaunchException {
+        // The library lies beside the jar, and the assets beside their folder.
+        File home = new File(System.getProperty("java.class.path")).getAbsoluteFile().getParentFile();
+        try {
+            System.load(new File(home, "libtessivo.so").getPath());
+        } catch (UnsatisfiedLinkError failure) {
+            throw new LaunchException("cannot load the game: " + failure.getMessage());
+        }
+        String assets = new File(home.getParentFile(), "assets").getPath();
+        String problem = nativePrepare(assets, options.dataDirectory().getPath(), options.language(), options.verbose());
+        if (!problem.isEmpty()) throw new LaunchException(problem);
+        nativeEntry();
+        new Thread(null, this, "engine", ENGINE_STACK_BYTES).start();
+    }
+
+    /** Returns what is wrong with the surroundings, or nothing. */
+    private static native String nativePrepare(String assets, String dataDirectory, String language, boolean verbose);
+
+    private native void nativeEntry();
+
+    /** Returns when the window has closed: nothing, or why it could not open. */
+    private static native String nativeRunFrames(int width, int height);
+}

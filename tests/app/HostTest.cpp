@@ -1,0 +1,65 @@
+#include "engine/jni/Jni.h"
+#include "engine/storage/KeyValueTable.h"
+#include "support/EngineTest.h"
+#include "support/Jvm.h"
+
+namespace jni = engine::jni;
+
+namespace {
+
+using HostTest = support::EngineTest;
+
+constexpr const char* kCommon = "com/quillmoor/common/Common";
+
+std::string hostText(const char* classPath, const char* method) {
+    return jni::callString({classPath, method, "()Ljava/lang/String;"});
+}
+
+TEST_F(HostTest, ItDescribesTheWindowAndTheLanguage) {
+    for (const bool small : {false, true}) {
+        const support::Jvm jvm({.smallScreen = small, .language = "pt_BR"});
+        EXPECT_EQ(hostText(kCommon, "getSizeName"), small ? "small" : "large");
+        EXPECT_EQ(hostText("com/quillmoor/android/common/DeviceInfo", "getLang"), "pt");
+        EXPECT_EQ(hostText("com/quillmoor/android/common/DeviceInfo", "getMkt"), "pt-BR");
+    }
+    const std::string guid = hostText("com/quillmoor/android/common/Utilities", "guid");
+    EXPECT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_NE(guid, hostText("com/quillmoor/android/common/Utilities", "guid"));
+}
+
+TEST_F(HostTest, OnlyWebStoreAndSocialLinksOpen) {
+    const support::Jvm jvm;
+    const std::vector<std::string> good = {"https://example.org/?a=$(b);c d", "HTTP://example.org", "market://details",
+                                           "fb://page/1"};
+    const std::vector<std::string> bad = {"",
+                                          "file:///etc/passwd",
+                                          "/bin/sh",
+                                          "--manual",
+                                          "javascript:x//https://",
+                                          " https://example.org",
+                                          "https://example.org/\nnext",
+                                          "appprotocol://scene"};
+    for (const auto& links : {bad, good}) {
+        for (const auto& link : links) jni::callVoid({kCommon, "openUrl", "(Ljava/lang/String;)V"}, {link});
+    }
+    EXPECT_EQ(jvm.asked("link"), good);
+}
+
+TEST_F(HostTest, ClearingLocalStorageEmptiesOnlyTheNamedTable) {
+    const support::Jvm jvm;
+    const auto clear = [](const char* file, const char* table) {
+        jni::callVoid(
+            {"com/quillmoor/android/common/QMLocalStorage", "clear", "(Ljava/lang/String;Ljava/lang/String;)V"},
+            {file, table});
+    };
+    engine::KeyValueTable table;
+    ASSERT_TRUE(table.open(dataDirectory().path() + "/store.sqlite") && table.set("key", "value"));
+    clear("store.sqlite", "other");
+    clear("./store.sqlite", "data");
+    EXPECT_EQ(takeErrors().size(), 2u);
+    EXPECT_EQ(table.get("key"), "value");
+    clear("store.sqlite", "data");
+    EXPECT_EQ(table.get("key"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "play/Process.h"
+
+namespace fs = std::filesystem;
+using support::Process;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+namespace {
+
+/// Runs scripts/play as a player does, on a machine that has no display until `startDisplay`.
+class PlayTest : public testing::Test {
+protected:
+    PlayTest() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "JAVA_TOOL_OPTIONS"}) unsetenv(name);
+        setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    static Words play(Words options = {}) {
+        options.insert(options.begin(), support::sourceDirectory() + "/scripts/play");
+        return options;
+    }
+
+    void startDisplay() {
+        display_.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "1400x800x24", "-noreset"});
+        setenv("DISPLAY", (":" + display_->readLine()).c_str(), 1);
+    }
+
+    /// Waits for the game's window, and gives its place and size.
+    static std::string windowGeometry() {
+        Process search({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tessivo$",
+                        "getwindowgeometry"});
+        search.wait();
+        return search.output();
+    }
+
+    static void expectOneClearLine(const Words& command, int status, const std::string& words) {
+        Process game(command);
+        EXPECT_EQ(game.wait(), status) << words;
+        EXPECT_THAT(game.errors(), testing::AllOf(testing::StartsWith("tessivo: "), HasSubstr(words)));
+        EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
+    }
+
+    support::TemporaryDirectory home_;
+    std::optional<Process> display_;
+};
+
+TEST_F(PlayTest, OpensAWindowRefusesASecondCopyAndClosesCleanly) {
+    startDisplay();
+    Process game(play());
+    ASSERT_THAT(windowGeometry(), HasSubstr("1366x768")) << game.errors();
+    expectOneClearLine(play(), 1, "already running");
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_EQ(game.errors(), "");
+    EXPECT_EQ(fs::status(home_.path() + "/tessivo").permissions(), fs::perms::owner_all);
+}
+
+TEST_F(PlayTest, TheOptionsChooseTheWindowTheLogAndTheDataDirectory) {
+    startDisplay();
+    fs::current_path(home_.path());
+    const std::pair<Words, std::string> cases[] = {{{"--sandbox"}, "tessivo-sandbox"},
+                                                   {{"--sandbox", "--data-dir", "Zoë's saves"}, "Zoë's saves"}};
+    for (auto [options, directory] : cases) {
+        options.insert(options.end(), {"--window", "800x480", "--language", "fr", "--verbose"});
+        Process game(play(options));
+        ASSERT_THAT(windowGeometry(), HasSubstr("800x480")) << game.errors();
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0);
+        EXPECT_THAT(game.errors(), HasSubstr("resource_chrome_fr"));
+        EXPECT_TRUE(fs::exists(directory + "/qmtessivo.sqlite")) << directory;
+    }
+    EXPECT_FALSE(fs::exists("tessivo"));
+}
+
+TEST_F(PlayTest, BadOptionsGetOneLineAndHelpGetsTheUsage) {
+    const std::pair<Words, std::string> cases[] = {{{"--fly"}, "--fly"},
+                                                   {{"--window", "big"}, "1366x768"},
+                                                   {{"--window", "0x-5"}, "0x-5"},
+                                                   {{"--data-dir", "--verbose"}, "--data-dir needs a value"},
+                                                   {{"--language", "../x"}, "--language"}};
+    for (const auto& [options, words] : cases) expectOneClearLine(play(options), 2, words);
+
+    Process help(play({"--help"}));
+    EXPECT_EQ(help.wait(), 0);
+    EXPECT_THAT(help.output(), testing::AllOf(testing::StartsWith("Usage"), HasSubstr("--sandbox")));
+    EXPECT_TRUE(fs::is_empty(home_.path()));
+}
+
+TEST_F(PlayTest, BadSurroundingsGetOneLine) {
+    expectOneClearLine(play(), 1, "display");
+    setenv("DISPLAY", ":59999", 1);
+    expectOneClearLine(play(), 1, "display");
+    expectOneClearLine(play({"--data-dir", home_.write("file", "") + "/below"}), 1, "cannot write");
+
+    const fs::path release = support::sourceDirectory() + "/build/release";
+    const fs::path copy = home_.path() + "/build/release";
+    fs::create_directories(copy);
+    fs::copy(release / "tessivo.jar", copy);
+    expectOneClearLine({"java", "-jar", copy / "tessivo.jar"}, 1, "libtessivo.so");
+    fs::copy(release / "libtessivo.so", copy);
+    expectOneClearLine({"java", "-jar", copy / "tessivo.jar"}, 1, "assets");
+}
+
+}  // namespace
