@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/platform/PlatformInteropBase.h"
+
+namespace QmApp::Common {
+
+/// The platform interop of the Android build, which asks the Java host.
+class PlatformInterop : public PlatformInteropBase {
+public:
+    static PlatformInterop& getInstance();
+
+    bool ShowDialog(const std::string& name) override;
+    ResolutionResource getResourceInfo() override;
+    bool openUrl(const std::string& url) override;
+    bool openStoreUrl(const std::string& url) override;
+    /// Reports the campaign through which the app was installed.
+    bool onFirstPageLoad() override;
+    void buyInAppConsumableProduct(const std::string& productId) override;
+    std::string createGuid() override;
+    /// Reports each scene to the host as a screen view.
+    void logGoogleAnalyticsEvent(EventType type, const EventAttributes& attributes) override;
+};
+
+}  // namespace QmApp::Common

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace QmApp::Services {
+
+/// The JSON reader: a parsed document, or a view of one value inside it.
+///
+/// Copies and views are cheap values that keep the document alive. Nothing fails: a member that is absent or of
+/// another type, or an index out of range, reads as the default, "" or an empty dictionary.
+class CSJsonDictionary {
+public:
+    /// A dictionary without members.
+    CSJsonDictionary() = default;
+
+    /// Parses the text. On false (malformed or absurdly nested text) the dictionary is left without members.
+    bool initWithDescription(std::string_view text);
+
+    bool hasMember(std::string_view name) const;
+    int getItemIntValue(std::string_view name, int defaultValue = 0) const;
+    std::int64_t getItemInt64Value(std::string_view name, std::int64_t defaultValue = 0) const;
+    /// The default stands in for an absent member only: any value but the literal `true` reads as false.
+    bool getItemBoolvalue(std::string_view name, bool defaultValue = false) const;
+    /// Integers convert.
+    double getItemDoubleValue(std::string_view name, double defaultValue = 0) const;
+    std::string getItemStringValue(std::string_view name) const;
+    CSJsonDictionary getSubDictionary(std::string_view name) const;
+
+    int getArrayItemCount(std::string_view name) const;
+    std::string getSubStringFromArray(std::string_view name, int index) const;
+    CSJsonDictionary getSubItemFromArray(std::string_view name, int index) const;
+    /// Every element of an array member, for range loops.
+    std::vector<CSJsonDictionary> getSubItems(std::string_view name) const;
+    std::vector<std::string> getSubStrings(std::string_view name) const;
+    /// An array member of {"key": ..., "value": ...} objects, as a map.
+    std::map<std::string, std::string> getPairs(std::string_view name) const;
+
+    /// Always empty.
+    std::string getString() const { return {}; }
+
+    /// One compact object with string members, in key order.
+    static std::string serilizeMapToJsonString(const std::map<std::string, std::string>& map);
+    /// The string members of the object in the text.
+    static std::map<std::string, std::string> deserilizeJsonStringPropertiesToMap(std::string_view text);
+    /// The first element of the array member `key`, pretty-printed; "" when there is none.
+    static std::string getFirstResultJsonFromArrayJson(std::string_view text, std::string_view key);
+
+private:
+    CSJsonDictionary viewOf(const void* value) const;
+
+    /// Points at the viewed value and owns its document. Untyped, to keep the parser out of this header.
+    std::shared_ptr<const void> value_;
+};
+
+}  // namespace QmApp::Services
