@@ -15,11 +15,25 @@ export default function* levels() {
   const grids = new Map();
   for (const { source, data } of lands) {
     // The game ignores "pieceCount"; tests compare it with what the cutter finds.
-    const levels = data.levels.map((level) => ({ ...level, jigsawType: 'classic', pieceCount: parseGridId(level.gridId).pieces }));
-    yield jsonJob({ source, path: `json/storyApps/Tessivo/level/Tessivo_${data.mLevelId}.json`, data: { ...data, levels } });
+    const levels = data.levels.map((level) => ({
+      ...level,
+      jigsawType: 'classic',
+      pieceCount: parseGridId(level.gridId).pieces,
+    }));
+    yield jsonJob({
+      source,
+      path: `json/storyApps/Tessivo/level/Tessivo_${data.mLevelId}.json`,
+      data: { ...data, levels },
+    });
     for (const { gridId } of levels) grids.set(gridId, source);
   }
   for (const [gridId, source] of grids) {
-    yield imageJob({ source, path: `StoryApps/Tessivo/jigsaw_grids/${gridId}.png`, width: WIDTH, height: HEIGHT, body: drawMask(gridId) });
+    yield imageJob({
+      source,
+      path: `StoryApps/Tessivo/jigsaw_grids/${gridId}.png`,
+      width: WIDTH,
+      height: HEIGHT,
+      body: drawMask(gridId),
+    });
   }
 }

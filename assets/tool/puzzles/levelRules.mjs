@@ -88,7 +88,8 @@ function* fairnessFaults(level) {
   if (level.timegoal < seconds) yield `a slow child needs a "timegoal" of ${seconds} or more`;
   if (level.movegoal < moves) yield `a slow child needs a "movegoal" of ${moves} or more`;
   if (level.scoregoal > score) yield `a slow child needs a "scoregoal" of ${score} or less`;
-  if (level.mineHolesPercent > HIGHEST_MINE_PERCENT) yield `over ${HIGHEST_MINE_PERCENT} percent, mines block the last hole`;
+  if (level.mineHolesPercent > HIGHEST_MINE_PERCENT)
+    yield `over ${HIGHEST_MINE_PERCENT} percent, mines block the last hole`;
   if (level.timebombHolesPercent && shortestFuse(level) <= SECONDS_TO_DEFUSE) {
     yield `a fuse of ${shortestFuse(level)} seconds is too short for a slow child: raise "complexityFactor"`;
   }
@@ -101,7 +102,8 @@ function* orderFaults(level, earlier) {
   if (earlier.length < PLAIN_LEVELS && fresh) yield `the first ${PLAIN_LEVELS} levels are plain`;
   if (fresh && features.length > 1) yield `${fresh} must first appear alone`;
   const introduce = FEATURES[fresh]?.introduce || undefined;
-  if (level.introduce !== introduce) yield introduce ? `"introduce" must be "${introduce}"` : 'nothing here needs "introduce"';
+  if (level.introduce !== introduce)
+    yield introduce ? `"introduce" must be "${introduce}"` : 'nothing here needs "introduce"';
 }
 
 /** Checks the level files, given as `{ source, data }` in the order of the lands, and throws the first fault found. */
@@ -113,7 +115,12 @@ export function checkLevels(lands) {
     }
     data.levels.forEach((entry, index) => {
       const level = Object(entry);
-      const checks = [formFaults(level, index), mixFaults(level, land), fairnessFaults(level), orderFaults(level, earlier)];
+      const checks = [
+        formFaults(level, index),
+        mixFaults(level, land),
+        fairnessFaults(level),
+        orderFaults(level, earlier),
+      ];
       for (const faults of checks) for (const fault of faults) throw new SourceError(source, `level${index}: ${fault}`);
       earlier.push(featuresOf(level));
     });

@@ -12,9 +12,14 @@ const ALPHA_STEPS = Array.from({ length: 16 }, (_, step) => (step / 15).toFixed(
 // Half a tab, from its shoulder to its tip, as [along, across] shares of the tab's scale. It reaches about a quarter
 // of a cell's shorter side, so tabs on neighbouring sides of a piece cannot meet.
 const HALF_TAB = [
-  [-0.24, -0.065], [-0.13, -0.03],
-  [-0.055, 0], [-0.08, 0.05], [-0.115, 0.1],
-  [-0.175, 0.19], [-0.095, 0.265], [0, 0.265],
+  [-0.24, -0.065],
+  [-0.13, -0.03],
+  [-0.055, 0],
+  [-0.08, 0.05],
+  [-0.115, 0.1],
+  [-0.175, 0.19],
+  [-0.095, 0.265],
+  [0, 0.265],
 ];
 
 /** Reads an id such as "grid_5x4_a": 5 columns, 4 rows, and a letter that picks the tabs. Null if it is no such id. */
@@ -30,8 +35,17 @@ function side(length, scale, random, toPicture) {
   const centre = length / 2 + (random() - 0.5) * 0.1 * scale;
   const outwards = random() < 0.5 ? scale : -scale;
   const half = (mirror) => HALF_TAB.map(([along, across]) => [centre + mirror * along * scale, across * outwards]);
-  const curve = [[centre * 0.3, 0], ...half(1), ...half(-1).reverse().slice(1), [length - centre * 0.3, 0], [length, 0]];
-  const text = (point) => toPicture(...point).map((value) => value.toFixed(2)).join(',');
+  const curve = [
+    [centre * 0.3, 0],
+    ...half(1),
+    ...half(-1).reverse().slice(1),
+    [length - centre * 0.3, 0],
+    [length, 0],
+  ];
+  const text = (point) =>
+    toPicture(...point)
+      .map((value) => value.toFixed(2))
+      .join(',');
   return `M${text([0, 0])}C${curve.map(text).join(' ')}`;
 }
 
