@@ -72,6 +72,7 @@ public:
 private:
     void collectBusyNodes(Node& node);
     void changeScene();
+    void dropRunningScene();
 
     Ref<Scene> runningScene_;
     Ref<Scene> nextScene_;

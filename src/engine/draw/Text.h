@@ -26,6 +26,12 @@ struct Font {
 enum class TextAlign { Left, Centre, Right };
 enum class TextAlignY { Top, Centre, Bottom };
 
+/// The share of the spare room that goes to the left of a text, or above it.
+template <class Alignment>
+constexpr float shareBefore(Alignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
 struct TextStyle {
     Font font;
     Size dimensions;

@@ -36,10 +36,11 @@ private:
 
     template <class T>
     std::vector<Ref<T>> inOrder() const;
-    bool follows(const Listener* listener, int touchId) const;
-    bool unfollow(const Listener* listener, int touchId);
-    bool deliverOneByOne(TouchPhase phase, const Touch& touch);
-    void deliverAllAtOnce(TouchPhase phase, Touches touches);
+    /// True when the touch was swallowed.
+    bool deliver(const std::vector<Ref<TouchListener>>& listeners, TouchPhase phase, const Touch& touch);
+    void deliver(AllTouchesListener& listener, TouchPhase phase, Touches touches);
+    /// Whether the listener follows the touch; after an end or a cancel it no longer does.
+    bool stillFollows(const Listener* listener, const Touch& touch, TouchPhase phase);
 
     std::vector<Ref<Listener>> fixed_;
     std::map<int, Followers> followers_;
