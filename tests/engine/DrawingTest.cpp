@@ -1,0 +1,148 @@
+#include <cstring>
+
+#include "engine/app/View.h"
+#include "engine/draw/Canvas.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/RadialProgress.h"
+#include "engine/scene/ShapeNode.h"
+#include "engine/scene/Sprite.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+Image imageOf(int width, std::vector<Color> colors) {
+    Image image = Image::blank(width, colors.size() / width);
+    std::memcpy(image.pixels.data(), colors.data(), image.pixels.size());
+    return image;
+}
+
+Font textFont(float size) { return Font::file("fonts/segoeui.ttf", size); }
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { View::get().setFrameSize({568, 320}); }
+
+    template <class T>
+    static T* showAt(T* node, Vec2 position, float scale = 1) {
+        node->setPosition(position);
+        node->setScale(scale);
+        return show(node);
+    }
+    std::string pngFile(const std::string& name, const Image& image) {
+        return dataDirectory().write(name, image.encodePng());
+    }
+};
+
+TEST_F(DrawingTest, DrawsASpriteUprightFlippedAndTinted) {
+    auto* sprite = showAt(Sprite::create(pngFile("a.png", imageOf(2, {kRed, kGreen, kBlue, kWhite}))), {100, 100}, 50);
+    EXPECT_EQ(drawnColorAt({55, 145}), kRed);
+    EXPECT_EQ(drawnColorAt({55, 55}), kBlue);
+    sprite->setFlippedX(true);
+    sprite->setColor(kYellow);
+    EXPECT_EQ(drawnColorAt({55, 55}), kYellow);
+    EXPECT_EQ(Director::get().capture(*sprite).colorAt(0, 0), kGreen);
+}
+
+TEST_F(DrawingTest, OpacityReachesChildrenOnlyByCascadingAndClippingCutsThem) {
+    Node* parent = show(Node::create());
+    parent->setContentSize({50, 50});
+    parent->addChild(ColorLayer::create(kWhite));
+    parent->setOpacity(51);
+    EXPECT_EQ(drawnColorAt({60, 10}), kWhite);
+    parent->setCascadesOpacity(true);
+    parent->setClipsChildren(true);
+    EXPECT_EQ(drawnColorAt({40, 10}), (Color{51, 51, 51}));
+    EXPECT_EQ(drawnColorAt({60, 10}), kBlack);
+}
+
+TEST_F(DrawingTest, ScaledSpritesShowNoDarkFringeOrSeam) {
+    show(ColorLayer::create(kWhite));
+    showAt(Sprite::create(imageOf(2, {kWhite, kTransparent})), {100, 100}, 40);
+    for (const float x : {300.3f, 333.6f}) showAt(Sprite::create(imageOf(1, {kRed.withAlpha(128)})), {x, 220}, 33.3f);
+
+    const Image frame = Director::get().captureFrame();
+    for (int x = 60; x < 140; ++x) ASSERT_EQ(frame.colorAt(x, 220), kWhite) << x;
+    for (int x = 285; x < 349; ++x) ASSERT_EQ(frame.colorAt(x, 100), frame.colorAt(290, 100)) << x;
+}
+
+TEST_F(DrawingTest, NodesOutsideTheViewCostNoDrawCall) {
+    showAt(Sprite::create(imageOf(1, {kRed})), {700, 100}, 50);
+    showAt(Label::create("far away", textFont(20)), {100, -100});
+    EXPECT_TRUE(Director::get().recordFrame().batches.empty());
+}
+
+TEST_F(DrawingTest, AMissingOrBrokenImageLogsAnErrorAndMakesAnEmptySprite) {
+    const std::string cutShort = dataDirectory().write("cut.png", Image::blank(64, 64).encodePng().substr(0, 60));
+    for (const std::string& path : {std::string("nothing.png"), cutShort}) {
+        EXPECT_EQ(show(Sprite::create(path))->contentSize(), Size());
+        EXPECT_EQ(takeErrors().size(), 1u);
+    }
+}
+
+TEST_F(DrawingTest, TheCacheDropsTheOldestUnusedTexturesAboveItsBudget) {
+    const std::string png = Image::blank(2048, 2048).encodePng();
+    const auto file = [&](int index) { return dataDirectory().write(std::to_string(index) + ".png", png); };
+    TextureCache& cache = TextureCache::get();
+    show(Sprite::create(file(0)));
+    for (int index = 1; index <= 5; ++index) {
+        cache.load(file(index));
+        stepFrame();
+    }
+    EXPECT_LE(cache.bytes(), TextureCache::kBudgetBytes);
+    EXPECT_TRUE(cache.contains(file(0)));
+    EXPECT_FALSE(cache.contains(file(1)));
+    EXPECT_TRUE(cache.contains(file(5)));
+}
+
+TEST_F(DrawingTest, LabelsWrapShrinkToFitAndDrawTheirOutline) {
+    const Size line = Label::create("one two three four", textFont(20))->contentSize();
+    EXPECT_EQ(Label::create("one two three four", textFont(20), {line.width * 0.7f, 0})->height(), 2 * line.height);
+
+    Label* label = showAt(Label::create("one two three four", textFont(20)), {284, 160});
+    label->setMaxWidth(line.width / 2);
+    EXPECT_THAT(label->width(), testing::AllOf(testing::Le(line.width / 2), testing::Gt(line.width / 3)));
+
+    label->setText("I");
+    label->setFont(textFont(100));
+    label->setOutline(kRed, 10);
+    EXPECT_EQ(drawnColorAt({284, 160}), kWhite);
+    EXPECT_EQ(drawnColorAt({294, 160}), kRed);
+}
+
+TEST_F(DrawingTest, LabelsTakeAnyBytesInAnyFont) {
+    for (const Font& font : {textFont(12), Font::system("No Such Family", 12)}) {
+        for (const std::string& text : {std::string("\xff\xc3(\0\xed\xa0\x80\xf0\x9f", 9), std::string("ゆき 😀"),
+                                        std::string(100'000, 'w'), std::string("\n \n-\n")}) {
+            EXPECT_GT(showAt(Label::create(text, font), {284, 160})->width(), 0);
+            showAt(Label::create(text.substr(0, 50), font, {1, 1}), {284, 160});
+        }
+    }
+    Director::get().captureFrame();
+}
+
+TEST_F(DrawingTest, ShapesAndRadialProgressCoverOnlyTheirArea) {
+    show(ShapeNode::create())->addRectangle({10, 10, 50, 50}, kTransparent, 2, kGreen);
+    auto* ring = showAt(RadialProgress::create(pngFile("a.png", imageOf(1, {kRed}))), {200, 200}, 100);
+    ring->run(RadialProgress::sweep(1, 0, 100));
+    advance(0.3);
+    EXPECT_EQ(drawnColorAt({10, 30}), kGreen);
+    EXPECT_EQ(drawnColorAt({30, 30}), kBlack);
+    EXPECT_EQ(drawnColorAt({245, 245}), kRed);
+    EXPECT_EQ(drawnColorAt({210, 160}), kBlack);
+}
+
+TEST_F(DrawingTest, ABurstOfParticlesShowsAndThenRemovesItself) {
+    const Weak<Particles> burst =
+        showAt(Particles::create(ParticlePreset::Explosion, 50, pngFile("a.png", imageOf(1, {kRed}))), {284, 160});
+    advance(0.2);
+    EXPECT_NEAR(burst->aliveCount(), 50, 1);
+    EXPECT_EQ(Director::get().recordFrame().batches.size(), 1u);
+    advance(2);
+    EXPECT_FALSE(burst);
+}
+
+}  // namespace
