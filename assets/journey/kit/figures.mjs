@@ -1,15 +1,25 @@
 // Ways to put an illustration into a scene. Lengths are points, and y grows downwards.
 import { WHITE, outward } from '../../chrome/kit/paint.mjs';
 import { at, disc, image, line, oval, scaled } from '../../chrome/kit/shapes.mjs';
-import { illustration } from '../../tool/core/svg.mjs';
+import { illustration, tag } from '../../tool/core/svg.mjs';
 
 /** The animals and vehicles look to the left unless they are given this. */
 export const FACING_RIGHT = { flip: true };
 
 export const shadow = (x, y, width) => oval(x, y, width / 2, width / 9, '#1c274828');
 
-/** An illustration centred on (x, y). */
-export const figure = (name, x, y, size, pose) => illustration(name, { x, y, size, ...pose });
+/** An illustration centred on (x, y). An `outline` colour sets it off from ground of its own colour. */
+export function figure(name, x, y, size, { outline, ...pose } = {}) {
+  if (!outline) return illustration(name, { x, y, size, ...pose });
+  const id = `outline-${outline.slice(1)}`;
+  const filter = tag('filter', { id }, [
+    tag('feMorphology', { in: 'SourceAlpha', operator: 'dilate', radius: 1.1, result: 'wider' }),
+    tag('feFlood', { floodColor: outline }),
+    tag('feComposite', { in2: 'wider', operator: 'in' }),
+    tag('feComposite', { in: 'SourceGraphic' }),
+  ]);
+  return filter + illustration(name, { x, y, size, filter: `url(#${id})`, ...pose });
+}
 
 /** An illustration with its feet on (x, y). */
 export const standing = (name, x, y, size, pose) => [shadow(x, y - size * 0.02, size * 0.76), figure(name, x, y - size * 0.47, size, pose)];

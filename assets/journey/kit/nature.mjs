@@ -1,7 +1,7 @@
 // Land, water and plants. Each stands on the point that it is given.
 import { WHITE, downward } from '../../chrome/kit/paint.mjs';
 import { SAND } from '../../chrome/kit/scenery.mjs';
-import { around, at, clipped, disc, edged, line, oval, shape, times, turned } from '../../chrome/kit/shapes.mjs';
+import { around, at, bothSides, clipped, disc, edged, line, mirrored, oval, shape, times, turned } from '../../chrome/kit/shapes.mjs';
 import { round, seededRandom } from '../../tool/core/svg.mjs';
 import { placed, shadow } from './figures.mjs';
 
@@ -41,13 +41,14 @@ export function bush(x, y, width, [light, dark] = ['#5fcb55', '#2b9a48']) {
   return placed(x, y, width / 100, shape(outline, downward(light, dark)), glints);
 }
 
-export function fern(x, y, height, [light, dark] = ['#57c95a', '#1f8a4a']) {
-  const blade = (degrees, length) =>
+/** A clump of broad leaves that arch outwards. */
+export function leafyPlant(x, y, height, [light, dark] = ['#8be060', '#2a9c4c']) {
+  const leaf = (degrees, length) =>
     turned(degrees, placed(0, 0, length, [
-      shape('M0 0C-20-30-16-72 0-100C16-72 20-30 0 0Z', downward(light, dark)),
-      line('M0-6V-86M0-30l-8-10M0-30l8-10M0-48l-8-10M0-48l8-10M0-66l-5-7M0-66l5-7', '#d6ffb0', 1.4, { opacity: 0.5 }),
+      shape('M0 0C-26-44-10-104 46-96C54-60 18-40 0 0Z', downward(light, dark), edged(dark, 1.6)),
+      line('M0-4Q-2-66 36-88', '#f0ffd0', 2, { opacity: 0.6 }),
     ]));
-  return placed(x, y, height / 100, [[-66, 0.72], [66, 0.72], [-33, 0.9], [33, 0.9], [0, 1]].map((leaf) => blade(...leaf)));
+  return placed(x, y, height / 100, mirrored(leaf(0, 0.92)), leaf(-6, 1), bothSides(leaf(36, 0.72)));
 }
 
 export const kelp = (x, y, height, colour = '#22b07d') =>

@@ -1,6 +1,6 @@
 // The things that the tale is about: the Moon, its lost pieces and the letter.
-import { TONES, WHITE, downward } from '../../chrome/kit/paint.mjs';
-import { at, box, disc, edged, image, line, shape, sparkle, times, turned } from '../../chrome/kit/shapes.mjs';
+import { TONES, WHITE, downward, lit } from '../../chrome/kit/paint.mjs';
+import { around, at, bothSides, box, disc, edged, image, line, oval, shape, sparkle, times, turned } from '../../chrome/kit/shapes.mjs';
 import { captain, ship, shipAfloat } from '../../chrome/kit/ship.mjs';
 import { hole, piece, pieceBorder } from '../../chrome/kit/treasures.mjs';
 import { figure, glow, placed, shadow } from './figures.mjs';
@@ -30,20 +30,29 @@ export const foundPiece = (x, y, size) => surprise(x, y, 2 * size, moonPiece(0, 
 /** The pieces found so far, for a child to count. */
 export const tally = (found) =>
   at(PAGE.width / 2, 298, [
-    box(PIECES * 28 + 12, 32, 16, `${navy.dark}c0`, edged(cream.light, 1.6)),
+    box(PIECES * 28 + 12, 32, 16, navy.base, edged(cream.light, 1.6)),
     times(PIECES, (index) => at((index + 0.5 - PIECES / 2) * 28, 0, index < found ? piece(23, MOONLIGHT) : hole(22, '#ffffff40'))),
   ]);
 
+const eyes = (apart) => bothSides(disc(apart, -5, 3.6, oak.dark), disc(apart - 1, -6.3, 1.2, WHITE));
+const smile = [eyes(13), bothSides(oval(23, 6, 6.5, 4.2, '#ff8f7a', { opacity: 0.6 })), line('M-11 7Q0 21 11 7', oak.dark, 2.6)];
+const moonDisc = disc(0, 0, 47, downward(MOONLIGHT.light, MOONLIGHT.base, MOONLIGHT.base, MOONLIGHT.dark));
+
+export const smilingSun = (x, y, size) =>
+  placed(x, y, size / 130, around(12, shape('M-9-46L0-62L9-46Z', orange.base, edged(orange.base, 4))), disc(0, 0, 45, lit(TONES.gold)), smile);
+
 export const brokenMoon = (x, y, size) =>
   placed(x, y, size / 100, [
-    disc(0, 0, 47, downward(MOONLIGHT.base, MOONLIGHT.dark)),
+    moonDisc,
     times(PIECES, (index) => turned(22 + (360 * index) / PIECES, at(0, -35, pieceBorder(19, '#35358a', 0.2)))),
-    [-10, 10].map((side) => [disc(side, -5, 3.4, oak.dark), disc(side + 1, -6.2, 1.1, WHITE)]),
+    eyes(10),
     line('M-8 13Q0 5 8 13', oak.dark, 2.4),
     figure('droplet', 15, 5, 10),
   ]);
 
-export const fullMoon = (x, y, size) => [glow(x, y, size * 0.95), figure('full-moon-face', x, y, size)];
+const craters = [[-22, -26, 7], [18, -31, 4.5], [32, -16, 5.5], [-30, 22, 5], [12, 33, 6.5]].map(([x, y, radius]) => disc(x, y, radius, '#f0b42040'));
+
+export const fullMoon = (x, y, size) => [glow(x, y, size * 0.93), placed(x, y, size / 100, moonDisc, craters, smile)];
 
 export const bottle = [
   at(0, -44, box(12, 12, 3, oak.light, edged(oak.edge, 1.4))),

@@ -1,19 +1,21 @@
 import { downward } from '../../chrome/kit/paint.mjs';
 import { cloud, palm } from '../../chrome/kit/scenery.mjs';
-import { at, edged, line, oval, shape, turned } from '../../chrome/kit/shapes.mjs';
+import { at, edged, image, line, oval, shape, turned } from '../../chrome/kit/shapes.mjs';
 import { ship } from '../../chrome/kit/ship.mjs';
 import { rope } from '../../chrome/kit/surfaces.mjs';
 import { pyramid } from '../kit/buildings.mjs';
 import { FACING_RIGHT, bobbing, drifting, figure, glow, placed, shadow, sprite, standing, turning } from '../kit/figures.mjs';
-import { fern, hills, mesa, pebbles, pond, strewn } from '../kit/nature.mjs';
-import { backdrop, captainAt, foundPiece, surprise, tally } from '../kit/storyProps.mjs';
+import { hills, leafyPlant, mesa, pebbles, pond, strewn } from '../kit/nature.mjs';
+import { backdrop, captainAt, foundPiece, smilingSun, surprise, tally } from '../kit/storyProps.mjs';
+
+const CAMEL = { outline: '#a3601e' };
 
 const windRipple = (x, y, scale = 1) => placed(x, y, scale, line('M-12 0q8-5 16-1t14-2M-4 5q6-3 12 0', '#e0a550', 1.3, { opacity: 0.7 }));
 
 const dunes = [
-  backdrop('#6fcdf5', '#fff0c0', '#fff0c0'),
+  backdrop('#5cc4f7', '#c4efff', '#fff4cc', '#fff4cc', '#fff4cc'),
   glow(486, 116, 74),
-  figure('sun-with-face', 486, 116, 72),
+  smilingSun(486, 116, 72),
   mesa(400, 190, 110, '#eeaa78'),
   hills(0, 568, [190, 176, 192, 180, 190], '#ffdf94'),
   pyramid(78, 196, 140),
@@ -41,7 +43,7 @@ export default {
     standing('tent', 92, 226, 62),
     standing('amphora', 132, 232, 22),
     standing('cactus', 48, 296, 62),
-    standing('two-hump-camel', 136, 306, 58, FACING_RIGHT),
+    standing('two-hump-camel', 136, 306, 58, { ...FACING_RIGHT, ...CAMEL }),
     standing('rock', 204, 308, 26),
     standing('cactus', 232, 320, 38),
     figure('lizard', 300, 300, 30, { rotate: 70 }),
@@ -49,27 +51,27 @@ export default {
     at(436, 246, palm(52, -6, 0.46)),
     at(496, 244, palm(62, 6, 0.52)),
     pond(468, 264, 104, '#8fcc5a'),
-    fern(412, 282, 24),
-    fern(522, 284, 26),
+    leafyPlant(412, 282, 24),
+    leafyPlant(522, 284, 26),
     standing('cactus', 366, 312, 46),
   ],
   decorations: [
-    drifting(sprite('camel', 58), 284, 160, -18, 3.4),
-    turning(sprite('sun-with-face', 44), 170, 42, 20, 2.5),
+    drifting(sprite('camel', 58, CAMEL), 284, 160, -18, 3.4),
+    turning(image(46, 46, smilingSun(0, 0, 44)), 170, 42, 20, 2.5),
     drifting(sprite('eagle', 28), 400, 48, -34, 4),
     bobbing(sprite('flamingo', 36), 466, 250, 3, 1.4),
   ],
   story: [
     {
-      scene: [dunes, at(280, 206, turned(12, ship(180))), shape('M150 304Q200 250 280 266T420 304Z', downward('#ffe39c', '#f4bc60')), figure('lizard', 430, 262, 48, { rotate: -60 })],
+      scene: [dunes, at(280, 206, turned(12, ship(180))), shape('M150 304Q200 250 280 266T420 304Z', downward('#ffedb4', '#fbcf74', '#f5bc60')), figure('lizard', 430, 262, 48, { rotate: -60 })],
       surprise: surprise(202, 140, 56, figure('sweat-droplets', 0, 0, 40, FACING_RIGHT)),
     },
     {
-      scene: [dunes, shadow(180, 280, 150), at(180, 190, turned(-10, ship(166))), standing('camel', 412, 290, 144, FACING_RIGHT), rope('M256 196Q350 232 446 212', 3.4), rope('M440 202Q446 220 466 220', 3.4)],
+      scene: [dunes, shadow(180, 280, 150), at(180, 190, turned(-10, ship(166))), standing('camel', 412, 290, 144, { ...FACING_RIGHT, ...CAMEL }), rope('M256 196Q350 232 446 212', 3.4), rope('M440 202Q446 220 466 220', 3.4)],
       surprise: surprise(150, 276, 170, cloud(-36, 2, 70, '#ffe39c'), cloud(40, 6, 56, '#ffe39c')),
     },
     {
-      scene: [dunes, standing('camel', 420, 282, 138), oval(276, 256, 58, 15, '#d6953f', edged('#ffe39c', 5)), captainAt(156, 276, 108), tally(4)],
+      scene: [dunes, standing('camel', 420, 282, 138, CAMEL), oval(276, 256, 58, 15, '#d6953f', edged('#ffe39c', 5)), captainAt(156, 276, 108), tally(4)],
       surprise: foundPiece(276, 212, 68),
     },
   ],

@@ -2,7 +2,7 @@ import { downward } from '../../chrome/kit/paint.mjs';
 import { palm } from '../../chrome/kit/scenery.mjs';
 import { at, line, oval, times, turned } from '../../chrome/kit/shapes.mjs';
 import { FACING_RIGHT, bobbing, drifting, figure, sprite, standing, swaying } from '../kit/figures.mjs';
-import { bush, daisy, fern, hills, peak, pond, strewn, tuft } from '../kit/nature.mjs';
+import { bush, daisy, hills, leafyPlant, peak, pond, strewn, tuft } from '../kit/nature.mjs';
 import { backdrop, captainAt, foundPiece, moonPiece, surprise, tally } from '../kit/storyProps.mjs';
 
 const DEEP_GREENS = ['#2fa860', '#146c46'];
@@ -22,8 +22,8 @@ const clearing = [
   vine(16, 150),
   vine(548, 190),
   at(430, 272, palm(150, -14, 1.25)),
-  fern(14, 322, 84),
-  fern(556, 322, 90),
+  leafyPlant(14, 322, 84),
+  leafyPlant(556, 322, 90),
   figure('hibiscus', 528, 246, 36),
 ];
 
@@ -44,13 +44,13 @@ export default {
     bush(214, 104, 56, DEEP_GREENS),
     at(356, 110, palm(62, 8, 0.56)),
     standing('hut', 306, 112, 60),
-    fern(342, 120, 28),
-    fern(246, 116, 26),
+    leafyPlant(342, 120, 28),
+    leafyPlant(246, 116, 26),
     standing('elephant', 272, 192, 74),
     standing('pineapple', 322, 156, 26),
     standing('orangutan', 222, 142, 40),
     at(534, 100, palm(48, -6, 0.44)),
-    fern(96, 194, 30, DEEP_GREENS),
+    leafyPlant(96, 194, 30, DEEP_GREENS),
     at(52, 280, palm(70, 10, 0.62)),
     standing('tiger', 124, 258, 62, FACING_RIGHT),
     pond(470, 250, 124, '#f2dc96'),
@@ -59,7 +59,7 @@ export default {
     standing('flamingo', 484, 232, 56),
     standing('snake', 394, 284, 38),
     [[40, 74], [150, 84], [330, 62], [440, 70], [540, 84]].map(([x, width]) => bush(x, 326, width, DEEP_GREENS)),
-    [[96, 50], [212, 44], [274, 32], [378, 36], [492, 44]].map(([x, height]) => fern(x, 324, height)),
+    [[96, 50], [212, 44], [274, 32], [378, 36], [492, 44]].map(([x, height]) => leafyPlant(x, 324, height)),
     [[150, 300], [326, 308], [444, 304]].map(([x, y]) => figure('hibiscus', x, y, 22)),
     standing('mushroom', 184, 282, 22),
   ],

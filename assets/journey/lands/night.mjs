@@ -27,7 +27,7 @@ export default {
   ground: ['#1c1f5c', '#35358a', '#5a44a8'],
   aloft: true,
   river: { bank: '#b9a8f055', water: '#8f86ea' },
-  stops: [[32, 153], [90, 110], [154, 148], [194, 202], [256, 242], [322, 204], [358, 148], [428, 172], [490, 222]],
+  stops: [[32, 153], [90, 110], [154, 148], [194, 202], [256, 242], [322, 204], [362, 142], [424, 186], [492, 232]],
   horizon: [],
   texture: [glow(250, 110, 130, '#7a4cc0'), glow(430, 270, 110, '#3a6fd0'), strewn([20, 0, 568, 320], 18, 11, twinkle)],
   scenery: [
@@ -36,7 +36,7 @@ export default {
     fullMoon(482, 92, 100),
     figure('ringed-planet', 268, 136, 78),
     figure('comet', 368, 72, 46),
-    figure('globe-showing-americas', 394, 256, 48),
+    figure('globe-showing-americas', 390, 262, 46),
     cloudBank(322, 104),
     standing('telescope', 176, 306, 40),
     figure('owl', 306, 290, 30),

@@ -6,11 +6,11 @@ import { bubble } from '../../chrome/kit/surfaces.mjs';
 import { lighthouse } from '../kit/buildings.mjs';
 import { FACING_RIGHT, bobbing, drifting, figure, glow, sprite, standing, turning, wake } from '../kit/figures.mjs';
 import { hills, islet, kelp, ripple, strewn } from '../kit/nature.mjs';
-import { backdrop, bottle, brokenMoon, foundPiece, sailing, surprise, tally } from '../kit/storyProps.mjs';
+import { backdrop, bottle, brokenMoon, foundPiece, sailing, smilingSun, surprise, tally } from '../kit/storyProps.mjs';
 
 const sea = [
   backdrop('#4fbcf7', '#d9f5ff', '#d9f5ff'),
-  figure('sun-with-face', 500, 108, 62),
+  smilingSun(506, 110, 62),
   cloud(90, 112, 90),
   cloud(330, 100, 64),
   island(410, 152, 110),
@@ -54,20 +54,20 @@ export default {
     figure('coral', 226, 308, 34, FACING_RIGHT),
     kelp(122, 324, 40),
     figure('turtle', 52, 236, 42, FACING_RIGHT),
-    figure('octopus', 352, 196, 50),
     wake(352, 214, 58),
+    figure('octopus', 352, 196, 50),
     kelp(446, 324, 28),
     figure('coral', 480, 304, 42),
   ],
   decorations: [
-    bobbing(sprite('spouting-whale', 58), 228, 130, 6, 1.8),
-    turning(sprite('dolphin', 48, FACING_RIGHT), 112, 236, 22, 1.5),
+    bobbing(sprite('spouting-whale', 54, { outline: WHITE }), 228, 134, 6, 1.8),
+    turning(sprite('dolphin', 48, { ...FACING_RIGHT, outline: WHITE }), 112, 236, 22, 1.5),
     drifting(sprite('tropical-fish', 28), 264, 284, -22, 3),
     drifting(sprite('sailboat', 30), 372, 58, 40, 7),
   ],
   story: [
     {
-      scene: [sea, sailing(190, 200, 170), figure('dolphin', 470, 206, 80), wake(470, 240, 84), wake(350, 264, 100)],
+      scene: [sea, sailing(190, 200, 170), wake(470, 226, 92), figure('turtle', 470, 194, 76), wake(350, 264, 100)],
       surprise: surprise(350, 230, 140, glow(0, 0, 66), turned(32, bottle)),
     },
     {
@@ -83,7 +83,7 @@ export default {
         figure('jellyfish', 64, 122, 54),
         figure('octopus', 376, 200, 156),
         standing('crab', 136, 290, 44),
-        at(178, 178, captain(100), disc(0, 0, 68, '#ffffff30', edged(WHITE, 2)), line('M-52-22Q-44-44-22-52', WHITE, 4)),
+        at(178, 178, disc(0, 0, 68, '#ffffff50', edged(WHITE, 2)), captain(100), line('M-52-22Q-44-44-22-52', WHITE, 4)),
         tally(1),
       ],
       surprise: foundPiece(304, 122, 58),

@@ -25,7 +25,7 @@ const snowfield = [
 ];
 
 const iceBlock = (x, y, side) =>
-  at(x, y - side / 2, box(side, side, side / 7, downward('#d4f6ffa0', '#5cc8ee90'), edged('#6fc0ee', 2.4)), line(`M${-side * 0.38} ${-side * 0.1}v${-side * 0.2}q0-8 8-8h14`, WHITE, 4));
+  at(x, y - side / 2, box(side, side, side / 7, downward('#bfeeffe8', '#5cc8eee8'), edged('#6fc0ee', 2.4)), line(`M${-side * 0.38} ${-side * 0.1}v${-side * 0.2}q0-8 8-8h14`, WHITE, 4));
 
 export default {
   sky: '#84b6f5',
@@ -60,11 +60,11 @@ export default {
   ],
   story: [
     {
-      scene: [snowfield, shadow(330, 286, 140), moonPiece(330, 228, 66), iceBlock(330, 286, 116), captainAt(176, 292, 108)],
+      scene: [snowfield, shadow(330, 286, 140), iceBlock(330, 286, 116), moonPiece(330, 228, 66), captainAt(176, 292, 108)],
       surprise: surprise(430, 254, 84, standing('penguin', 0, 36, 72)),
     },
     {
-      scene: [snowfield, pond(320, 288, 190, WHITE, ICE), moonPiece(320, 230, 64), iceBlock(320, 288, 84), standing('penguin', 252, 294, 104, { flip: true, rotate: 9 }), standing('penguin', 388, 294, 104, { rotate: -9 }), captainAt(148, 284, 88)],
+      scene: [snowfield, pond(320, 288, 190, WHITE, ICE), iceBlock(320, 288, 84), moonPiece(320, 244, 54), standing('penguin', 252, 294, 104, { flip: true, rotate: 9 }), standing('penguin', 388, 294, 104, { rotate: -9 }), captainAt(148, 284, 88)],
       surprise: surprise(320, 150, 130, figure('red-heart', 0, -8, 42), figure('red-heart', -44, 14, 24, { rotate: -18 }), figure('red-heart', 44, 14, 24, { rotate: 18 })),
     },
     {

@@ -17,7 +17,7 @@ const street = [
   standing('deciduous-tree', 276, 248, 76),
   townHouse(424, 246, 1.36, pink, 3),
   streetLamp(344, 252, 70),
-  road('M-20 286H590', 56),
+  road('M-20 290H590', 62),
 ];
 
 const ladder = (x, y, length, degrees) =>
