@@ -1,0 +1,31 @@
+#include "app/AppInit.h"
+
+#include "app/PlatformInterop.h"
+#include "engine/core/Forever.h"
+#include "foundation/android/DeviceInfo.h"
+#include "foundation/config/Configuration.h"
+#include "foundation/services/AppManager.h"
+#include "foundation/util/Numbers.h"
+#include "foundation/util/Random.h"
+
+namespace QmApp::Common {
+
+AppInit& AppInit::getInstance() {
+    static engine::Forever<AppInit> instance;
+    return *instance;
+}
+
+bool AppInit::Initialize() {
+    Utilities::seedRandom(static_cast<std::uint32_t>(Utilities::getTicks()));
+
+    // In this order: the configuration asks the device which platform's values to read.
+    auto& services = Services::AppManager::get();
+    services.setDeviceInfoInstance(&DeviceInfo::getInstance());
+    services.setConfigInstance(&Configuration::getInstance());
+    services.setPlatformInteropInstance(&PlatformInterop::getInstance());
+
+    application_ = std::make_unique<AppLifecycle>();
+    return true;
+}
+
+}  // namespace QmApp::Common

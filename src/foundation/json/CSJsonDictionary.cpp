@@ -1,0 +1,180 @@
+#include "foundation/json/CSJsonDictionary.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+namespace QmApp::Services {
+namespace {
+
+using rapidjson::Value;
+
+constexpr int kMaxDepth = 128;
+constexpr std::size_t kMaxExponentLength = 6;
+
+/// The parser and the writer recurse once per level, and the parser's exponent arithmetic overflows on absurd
+/// exponents, so both are bounded before it sees the text.
+bool isWithinLimits(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') ++at;
+            if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxDepth) return false;
+        } else if (c == '}' || c == ']') {
+            if (--depth < 0) return false;
+        } else if (c == 'e' || c == 'E') {
+            const std::string_view exponent = text.substr(at + 1, kMaxExponentLength + 1);
+            if (exponent.size() > kMaxExponentLength && exponent.find_first_not_of("+-0123456789") == text.npos) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string_view textOf(const Value& value) { return {value.GetString(), value.GetStringLength()}; }
+
+std::string stringOf(const Value* value) {
+    return value && value->IsString() ? std::string{textOf(*value)} : std::string{};
+}
+
+const Value* objectOf(const std::shared_ptr<const void>& viewed) {
+    const auto* value = static_cast<const Value*>(viewed.get());
+    return value && value->IsObject() ? value : nullptr;
+}
+
+const Value* memberOf(const std::shared_ptr<const void>& viewed, std::string_view name) {
+    const Value* object = objectOf(viewed);
+    if (!object) return nullptr;
+    for (const auto& member : object->GetObject()) {
+        if (textOf(member.name) == name) return &member.value;
+    }
+    return nullptr;
+}
+
+int sizeOf(const Value* array) { return array && array->IsArray() ? static_cast<int>(array->Size()) : 0; }
+
+const Value* elementOf(const Value* array, int index) {
+    return index >= 0 && index < sizeOf(array) ? &(*array)[static_cast<rapidjson::SizeType>(index)] : nullptr;
+}
+
+}  // namespace
+
+bool CSJsonDictionary::initWithDescription(std::string_view text) {
+    value_.reset();
+    if (text.empty() || !isWithinLimits(text)) return false;
+    auto document = std::make_shared<rapidjson::Document>();
+    if (document->Parse(text.data(), text.size()).HasParseError()) return false;
+    value_ = std::shared_ptr<const Value>{std::move(document)};
+    return true;
+}
+
+bool CSJsonDictionary::hasMember(std::string_view name) const { return memberOf(value_, name) != nullptr; }
+
+int CSJsonDictionary::getItemIntValue(std::string_view name, int defaultValue) const {
+    const Value* member = memberOf(value_, name);
+    return member && member->IsInt() ? member->GetInt() : defaultValue;
+}
+
+std::int64_t CSJsonDictionary::getItemInt64Value(std::string_view name, std::int64_t defaultValue) const {
+    const Value* member = memberOf(value_, name);
+    return member && member->IsInt64() ? member->GetInt64() : defaultValue;
+}
+
+bool CSJsonDictionary::getItemBoolvalue(std::string_view name, bool defaultValue) const {
+    const Value* member = memberOf(value_, name);
+    return member ? member->IsTrue() : defaultValue;
+}
+
+double CSJsonDictionary::getItemDoubleValue(std::string_view name, double defaultValue) const {
+    const Value* member = memberOf(value_, name);
+    return member && member->IsNumber() ? member->GetDouble() : defaultValue;
+}
+
+std::string CSJsonDictionary::getItemStringValue(std::string_view name) const {
+    return stringOf(memberOf(value_, name));
+}
+
+CSJsonDictionary CSJsonDictionary::getSubDictionary(std::string_view name) const {
+    return viewOf(memberOf(value_, name));
+}
+
+int CSJsonDictionary::getArrayItemCount(std::string_view name) const { return sizeOf(memberOf(value_, name)); }
+
+std::string CSJsonDictionary::getSubStringFromArray(std::string_view name, int index) const {
+    return stringOf(elementOf(memberOf(value_, name), index));
+}
+
+CSJsonDictionary CSJsonDictionary::getSubItemFromArray(std::string_view name, int index) const {
+    return viewOf(elementOf(memberOf(value_, name), index));
+}
+
+std::vector<CSJsonDictionary> CSJsonDictionary::getSubItems(std::string_view name) const {
+    const Value* array = memberOf(value_, name);
+    std::vector<CSJsonDictionary> items;
+    for (int index = 0; index < sizeOf(array); ++index) items.push_back(viewOf(elementOf(array, index)));
+    return items;
+}
+
+std::vector<std::string> CSJsonDictionary::getSubStrings(std::string_view name) const {
+    const Value* array = memberOf(value_, name);
+    std::vector<std::string> strings;
+    for (int index = 0; index < sizeOf(array); ++index) strings.push_back(stringOf(elementOf(array, index)));
+    return strings;
+}
+
+std::map<std::string, std::string> CSJsonDictionary::getPairs(std::string_view name) const {
+    std::map<std::string, std::string> pairs;
+    for (const CSJsonDictionary& pair : getSubItems(name)) {
+        pairs[pair.getItemStringValue("key")] = pair.getItemStringValue("value");
+    }
+    return pairs;
+}
+
+std::string CSJsonDictionary::serilizeMapToJsonString(const std::map<std::string, std::string>& map) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
+    writer.StartObject();
+    for (const auto& [key, value] : map) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    }
+    writer.EndObject();
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
+std::map<std::string, std::string> CSJsonDictionary::deserilizeJsonStringPropertiesToMap(std::string_view text) {
+    CSJsonDictionary root;
+    root.initWithDescription(text);
+    std::map<std::string, std::string> map;
+    if (const Value* object = objectOf(root.value_)) {
+        for (const auto& member : object->GetObject()) {
+            if (member.value.IsString()) map[stringOf(&member.name)] = textOf(member.value);
+        }
+    }
+    return map;
+}
+
+std::string CSJsonDictionary::getFirstResultJsonFromArrayJson(std::string_view text, std::string_view key) {
+    CSJsonDictionary root;
+    root.initWithDescription(text);
+    const Value* first = elementOf(memberOf(root.value_, key), 0);
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer{buffer};
+    if (!first || !first->Accept(writer)) return {};
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
+CSJsonDictionary CSJsonDictionary::viewOf(const void* value) const {
+    CSJsonDictionary view;
+    view.value_ = {value_, value};
+    return view;
+}
+
+}  // namespace QmApp::Services

@@ -1,0 +1,32 @@
+#include "foundation/scenes/SplashScene.h"
+
+#include "engine/scene/Sprite.h"
+#include "foundation/config/ConfigurationBase.h"
+#include "foundation/navigation/Navigator.h"
+#include "foundation/resources/AssetStore.h"
+#include "foundation/services/AppManager.h"
+#include "foundation/util/Colors.h"
+
+namespace QmApp::Scenes {
+namespace {
+
+using namespace Common;
+
+constexpr float kSplashSeconds = 0.1f;
+
+}  // namespace
+
+SplashScene::SplashScene(const std::string& /*uri*/) {
+    const ConfigurationBase& config = Services::AppManager::config();
+    auto* ground = engine::ColorLayer::create(Utilities::parseHexColor(config.getSplashColor()));
+    auto* picture = engine::Sprite::create(config.appName() == "Tessivo" ? AssetStore::Image_Splash_Screen_Core
+                                                                         : AssetStore::Image_Splash_Screen);
+    picture->setPosition(ground->contentSize().centre());
+    ground->addChild(picture);
+    addChild(ground);
+    runAfter(kSplashSeconds, [this] { disposeSplashScene(); });
+}
+
+void SplashScene::disposeSplashScene() { Services::Navigator::navigateToHome(); }
+
+}  // namespace QmApp::Scenes

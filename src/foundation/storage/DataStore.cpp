@@ -1,0 +1,167 @@
+#include "foundation/storage/DataStore.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "foundation/config/ConfigurationBase.h"
+#include "foundation/json/CSJsonDictionary.h"
+#include "foundation/json/JsonWriter.h"
+#include "foundation/services/AppManager.h"
+#include "foundation/storage/KVStore.h"
+#include "foundation/storage/KeyMapper.h"
+#include "foundation/util/AppProfiler.h"
+#include "foundation/util/Text.h"
+
+namespace QmApp::Storage {
+namespace {
+
+using Common::ProfiledScope;
+using Common::SharedObject;
+using Common::Utilities::format;
+
+bool isStorageDisabled() { return Services::AppManager::config().disablePersistentStorage(); }
+
+}  // namespace
+
+DataStore::DataStore(const std::string& name, DataStoreType type, const std::string& version, bool purge) {
+    Initialize(name, type, version, purge);
+}
+
+void DataStore::Initialize(const std::string& name, DataStoreType type, const std::string& version, bool purge) {
+    type_ = type;
+    version_ = version;
+    storeKey_ = GetDataStoreTypeString(type) + "_" + name + "_" + version;
+    if (purge) purgeStore();
+    packet_ = type == DataStoreType::InMemory ? deserialize({}) : pullFromPersistentStore(purge);
+}
+
+std::string DataStore::getKey(const std::string& key) const {
+    if (isStorageDisabled()) return {};
+    const std::string canonical = getCanonicalKey(key);
+    const bool isCache = type_ == DataStoreType::ResponseCache;
+    const auto& inMemory = isCache ? unsavedRows_ : packet_.dataMap;
+
+    std::string value;
+    if (const auto found = inMemory.find(canonical); found != inMemory.end()) {
+        value = found->second;
+    } else if (isCache) {
+        value = KVStore::getInstance().get(canonical);
+    }
+    engine::logDebug(value.empty() ? "QmLog:DataStore::getKey:miss: [%s]" : "QmLog:DataStore::getKey:hit: [%s]",
+                     canonical.c_str());
+    return value;
+}
+
+int DataStore::getIntKey(const std::string& key, int defaultValue) const {
+    const std::string value = getKey(key);
+    return value.empty() ? defaultValue : Common::Utilities::toInt(value);
+}
+
+bool DataStore::setKey(const std::string& key, const std::string& value) {
+    if (isStorageDisabled()) return true;
+    const std::string canonical = getCanonicalKey(key);
+    if (type_ == DataStoreType::ResponseCache) {
+        packet_.dataMap[canonical] = canonical;
+        unsavedRows_[canonical] = value;
+    } else {
+        packet_.dataMap[canonical] = value;
+    }
+    if (type_ == DataStoreType::InMemory || pushToPersistentStore()) return true;
+    engine::logError("QmLog:DataStore::setKey: [%s] could not be saved", canonical.c_str());
+    return false;
+}
+
+SharedObject DataStore::getObject(const std::string& key, const Parser& parser) {
+    const std::string canonical = getCanonicalKey(key);
+    if (const auto found = objects_.find(canonical); found != objects_.end()) return found->second;
+
+    const std::string text = parser ? getKey(key) : std::string{};
+    if (text.empty()) return nullptr;
+    SharedObject object = parser(text);
+    if (object) {
+        objects_[canonical] = object;
+    } else {
+        setKey(key, "");
+    }
+    return object;
+}
+
+bool DataStore::setObject(const std::string& key, SharedObject object, const Serializer& serializer) {
+    if (!object) {
+        objects_.erase(getCanonicalKey(key));
+        return true;
+    }
+    const std::string text = serializer ? serializer(object) : std::string{};
+    objects_[getCanonicalKey(key)] = std::move(object);
+    return text.empty() || setKey(key, text);
+}
+
+std::string DataStore::GetDataStoreTypeString(DataStoreType type) {
+    switch (type) {
+        case DataStoreType::InMemory:
+            return "DataStoreType_InMemory";
+        case DataStoreType::ResponseCache:
+            return "DataStoreType_ResponseCache";
+        case DataStoreType::LocalSettings:
+            return "DataStoreType_LocalSettings";
+        case DataStoreType::UserSettings:
+            return "DataStoreType_UserSettings";
+        case DataStoreType::CloudSettings:
+            return "DataStoreType_CloudSettings";
+    }
+    return {};
+}
+
+std::string DataStore::getCanonicalKey(const std::string& key) const { return storeKey_ + "_" + key; }
+
+std::string DataStore::serialize(const DataStorePacket& packet) {
+    std::string text = Services::JsonWriter::write([&](Services::JsonWriter& json) {
+        json.addString("packetName", packet.packetName);
+        json.addString("version", packet.version);
+        json.addPairs("dataMap", packet.dataMap);
+    });
+    engine::logDebug("QmLog:DataStore::serialize:size: %lu", text.size());
+    return text;
+}
+
+DataStorePacket DataStore::deserialize(const std::string& text) const {
+    Services::CSJsonDictionary json;
+    if (!json.initWithDescription(text)) return {storeKey_, version_, {}};
+    return {json.getItemStringValue("packetName"), json.getItemStringValue("version"), json.getPairs("dataMap")};
+}
+
+bool DataStore::pushToPersistentStore() {
+    const ProfiledScope profiled{format("DataStore::pushToPersistentStore()::{0}", storeKey_)};
+    KVStore& table = KVStore::getInstance();
+    // The index goes first: a purge finds only the rows that it lists.
+    if (!table.add(storeKey_, serialize(packet_))) return false;
+    std::erase_if(unsavedRows_, [&](const auto& row) { return table.add(row.first, row.second); });
+    return unsavedRows_.empty();
+}
+
+DataStorePacket DataStore::pullFromPersistentStore(bool force) const {
+    const ProfiledScope profiled{format("DataStore::pullFromPersistentStore()::{0}", storeKey_)};
+    const std::string row = KVStore::getInstance().get(storeKey_);
+    if (row.empty() && !force) return migrateAndGetDeprecatedSettings();
+    engine::logDebug("QmLog:DataStore::pullFromPersistentStore:[%s]:size: %lu", storeKey_.c_str(), row.size());
+    return deserialize(row);
+}
+
+DataStorePacket DataStore::migrateAndGetDeprecatedSettings() const {
+    DataStorePacket packet = deserialize({});
+    for (const std::string& key : KeyMapper::GetPersistenceKeys()) {
+        std::string value = KVStore::getInstance().get(key);
+        if (!value.empty()) packet.dataMap[getCanonicalKey(key)] = std::move(value);
+    }
+    return packet;
+}
+
+void DataStore::purgeStore() {
+    KVStore& table = KVStore::getInstance();
+    if (type_ == DataStoreType::ResponseCache) {
+        for (const auto& entry : deserialize(table.get(storeKey_)).dataMap) table.add(entry.first, "");
+    }
+    table.add(storeKey_, "");
+}
+
+}  // namespace QmApp::Storage
