@@ -1,7 +1,6 @@
-#include <tinyxml2.h>
-
 #include <cstdlib>
 
+#include "engine/storage/Files.h"
 #include "foundation/config/Configuration.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/storage/DataStore.h"
@@ -16,10 +15,11 @@ using Config = support::BootedAppTest;
 using Identity = support::AppTest;
 
 ConfigurationApp configured(const std::string& platforms) {
-    tinyxml2::XMLDocument document;
-    document.Parse(("<xliff><app id='a'>" + platforms + "</app></xliff>").c_str());
+    const support::TemporaryDirectory assets;
+    assets.write("config/Tessivo.xlf", "<xliff><app id='a'>" + platforms + "</app></xliff>");
+    engine::Files::get().setAssetRoot(assets.path());
     ConfigurationApp config;
-    EXPECT_EQ(config.generateAppConfigFromXlf(document), !document.Error());
+    config.initialize();
     return config;
 }
 
@@ -39,6 +39,7 @@ TEST_F(Config, ReadsTheFirstEntryOfThisPlatform) {
     for (const char* platforms : {"", "<platform/>", "<platform id='Android'/>", "<broken"}) {
         EXPECT_EQ(configured(platforms).getAppStoreIdentifier(), "");
     }
+    EXPECT_EQ(takeErrors().size(), 1u);
     for (const auto& [text, count] : {std::pair<std::string, int>{"2", 2}, {"", 5}, {"many", 0}}) {
         EXPECT_EQ(withCustom("<scoreboardAdSkipCount>" + text + "</scoreboardAdSkipCount>").getScoreboardAdSkipCount(),
                   count);
