@@ -67,6 +67,10 @@ TEST_F(DataRequests, TheTypeSelectsAParserAndFailuresGiveNull) {
     EXPECT_THAT(data.Request<std::string>(typed), Pointee(std::string{"maze"}));
     EXPECT_FALSE(data.Request({.uri = "data.json", .type = QueryType{2003}}));
 
+    // A record of one parser is kept by now, and another parser still gets its own.
+    data.Request(typed);
+    EXPECT_THAT(data.Request(query, parseNumber), Pointee(1));
+
     EXPECT_EQ(data.Request({.uri = "late.json"}, parseNumber), nullptr);
     assets.write("late.json", R"({"n": 3})");
     EXPECT_THAT(data.Request({.uri = "late.json"}, parseNumber), Pointee(3));

@@ -58,6 +58,10 @@ SharedObject DataController::ResponseDeserializer(const std::string& text, const
     return parser == parsers_.end() ? nullptr : parser->second(json, query);
 }
 
+SharedObject DataController::parseStoredText(const Query& query) const {
+    return ResponseDeserializer(cache_.getKey(query.uri), query);
+}
+
 bool DataController::isStoredTextCurrent(const std::string& uri) const {
     const std::string origin = cache_.getKey(originKeyOf(uri));
     return origin == shippedOrigin_ || origin == kDownloadedOrigin;

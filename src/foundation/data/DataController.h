@@ -50,7 +50,10 @@ public:
     /// The record that the parser of the query's type makes; null too when that is not a `Record`.
     template <class Record>
     std::shared_ptr<Record> Request(const Query& query) {
-        return Request(query).as<Record>();
+        const Common::SharedObject record = Request(query);
+        if (!record || record.as<Record>()) return record.as<Record>();
+        // The record that is kept for this file came from another parser.
+        return parseStoredText(query).as<Record>();
     }
     Common::SharedObject Request(const Query& query);
 
@@ -67,6 +70,7 @@ public:
     Common::SharedObject ResponseDeserializer(const std::string& text, const Query& query) const;
 
 private:
+    Common::SharedObject parseStoredText(const Query& query) const;
     bool isStoredTextCurrent(const std::string& uri) const;
     void storeText(const std::string& uri, const std::string& text, const std::string& origin);
     void download(const Query& query, DownloadCallback callback);

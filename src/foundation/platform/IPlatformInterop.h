@@ -26,7 +26,7 @@ public:
     virtual bool ShowDialog(const std::string& name) = 0;
     virtual bool ShowAds(engine::Node* node) = 0;
     virtual bool HideAds(engine::Node* node) = 0;
-    /// The callback runs on the engine thread, whatever the outcome.
+    /// Posts a JSON body. The callback runs on the engine thread, whatever the outcome.
     virtual bool httpPost(const std::string& url, const std::string& body, HttpCallback callback) = 0;
     /// The set of images that suits the screen.
     virtual ResolutionResource getResourceInfo() = 0;

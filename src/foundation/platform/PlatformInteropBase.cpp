@@ -19,7 +19,11 @@ void logSocialEvent(const char* name) { Instrumentation::getInstance().logEventW
 }  // namespace
 
 bool PlatformInteropBase::httpPost(const std::string& url, const std::string& body, HttpCallback callback) {
-    engine::HttpClient::get().send({.method = engine::HttpMethod::Post, .url = url, .body = body, .tag = "PostData"},
+    engine::HttpClient::get().send({.method = engine::HttpMethod::Post,
+                                    .url = url,
+                                    .headers = {"Content-Type: application/json"},
+                                    .body = body,
+                                    .tag = "PostData"},
                                    std::move(callback));
     return true;
 }
