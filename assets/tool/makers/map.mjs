@@ -3,10 +3,10 @@ import { LANDS } from '../../journey/lands.mjs';
 import { TILE, stopsOf, tile } from '../../journey/panorama.mjs';
 import { imageJob, jsonJob } from '../core/jobs.mjs';
 import { SourceError } from '../core/sources.mjs';
+import { LEVELS_PER_LAND } from '../puzzles/board.mjs';
 
 const IMAGES = 'StoryApps/Tessivo/backgrounds/map';
 const TABLES = 'json/storyApps/Tessivo';
-const LEVELS_PER_LAND = 8;
 
 // Between these the buttons are clear of the header, the shop and the corner buttons.
 const STOP_TOP = 95;
