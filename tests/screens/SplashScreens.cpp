@@ -1,0 +1,8 @@
+#include "screens/ScreenTest.h"
+
+using namespace support;
+
+TEST_F(ScreenTest, Splash) {
+    launchToSplash();
+    shoot("splash");
+}
