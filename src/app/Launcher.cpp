@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/Entry.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
@@ -58,6 +59,10 @@ JNIEXPORT jstring Java_com_quillmoor_tessivoapp_Tessivo_nativePrepare(JNIEnv* en
     engine::setLogVerbose(verbose);
     engine::Application::setLanguage(jni::toString(env, language));
     return jni::toJava(env, prepareDirectories(jni::toString(env, assets), jni::toString(env, data))).release();
+}
+
+JNIEXPORT void Java_com_quillmoor_tessivoapp_Tessivo_nativeEntry(JNIEnv* env, jobject activity) {
+    QmApp::nativeEntry(env, activity);
 }
 
 JNIEXPORT jstring Java_com_quillmoor_tessivoapp_Tessivo_nativeRunFrames(JNIEnv* env, jclass, jint width, jint height) {
