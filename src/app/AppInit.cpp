@@ -7,6 +7,7 @@
 #include "foundation/services/AppManager.h"
 #include "foundation/util/Numbers.h"
 #include "foundation/util/Random.h"
+#include "social/android/FacebookManager.h"
 
 namespace QmApp::Common {
 
@@ -23,6 +24,7 @@ bool AppInit::Initialize() {
     services.setDeviceInfoInstance(&DeviceInfo::getInstance());
     services.setConfigInstance(&Configuration::getInstance());
     services.setPlatformInteropInstance(&PlatformInterop::getInstance());
+    services.setFacebookManagerInstance(&Social::FacebookManager::getInstance());
 
     application_ = std::make_unique<AppLifecycle>();
     return true;

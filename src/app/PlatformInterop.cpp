@@ -6,6 +6,10 @@
 #include "foundation/android/JAVABridge.h"
 #include "foundation/util/Text.h"
 #include "foundation/util/Url.h"
+#include "social/android/DialogPlatform.h"
+#include "social/android/RequestPlatform.h"
+#include "social/android/SessionPlatform.h"
+#include "social/android/WebDialogPlatform.h"
 
 namespace QmApp::Common {
 
@@ -46,6 +50,22 @@ bool PlatformInterop::onFirstPageLoad() {
 
 void PlatformInterop::buyInAppConsumableProduct(const std::string& productId) {
     InAppPurchaseHelper::buyInAppConsumableProduct(productId);
+}
+
+std::unique_ptr<Social::SessionImpl> PlatformInterop::createFacebookSessionObject() {
+    return std::make_unique<Social::SessionPlatform>();
+}
+
+std::unique_ptr<Social::RequestImpl> PlatformInterop::createFacebookRequestObject() {
+    return std::make_unique<Social::RequestPlatform>();
+}
+
+std::unique_ptr<Social::DialogImpl> PlatformInterop::createFacebookDialogObject() {
+    return std::make_unique<Social::DialogPlatform>();
+}
+
+std::unique_ptr<Social::WebDialogImpl> PlatformInterop::createFacebookWebDialogObject() {
+    return std::make_unique<Social::WebDialogPlatform>();
 }
 
 std::string PlatformInterop::createGuid() {

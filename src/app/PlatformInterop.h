@@ -16,6 +16,10 @@ public:
     /// Reports the campaign through which the app was installed.
     bool onFirstPageLoad() override;
     void buyInAppConsumableProduct(const std::string& productId) override;
+    std::unique_ptr<Social::SessionImpl> createFacebookSessionObject() override;
+    std::unique_ptr<Social::RequestImpl> createFacebookRequestObject() override;
+    std::unique_ptr<Social::DialogImpl> createFacebookDialogObject() override;
+    std::unique_ptr<Social::WebDialogImpl> createFacebookWebDialogObject() override;
     std::string createGuid() override;
     /// Reports each scene to the host as a screen view.
     void logGoogleAnalyticsEvent(EventType type, const EventAttributes& attributes) override;

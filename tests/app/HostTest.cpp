@@ -1,9 +1,12 @@
 #include "engine/jni/Jni.h"
 #include "engine/storage/KeyValueTable.h"
+#include "foundation/services/GlobalEventHub.h"
 #include "support/EngineTest.h"
 #include "support/Jvm.h"
 
 namespace jni = engine::jni;
+using support::HostAnswer;
+using testing::ElementsAre;
 
 namespace {
 
@@ -43,6 +46,38 @@ TEST_F(HostTest, OnlyWebStoreAndSocialLinksOpen) {
         for (const auto& link : links) jni::callVoid({kCommon, "openUrl", "(Ljava/lang/String;)V"}, {link});
     }
     EXPECT_EQ(jvm.asked("link"), good);
+}
+
+TEST_F(HostTest, APurchaseIsAnsweredOnALaterFrameAsThePlatformDecides) {
+    std::vector<std::string> results;
+    const engine::Subscription listener{QmApp::Common::GlobalEventHub::getInstance().registerEventType2(
+        QmApp::Common::ConsumablePurchaseResult, [&](int code, const std::string& product) {
+            results.push_back(product + (code == 0 ? " bought" : " failed"));
+        })};
+    const auto buy = [](const char* product) {
+        jni::callVoid({kCommon, "buyInAppConsumableProduct", "(Ljava/lang/String;)V"}, {product});
+    };
+    for (const bool sandbox : {false, true}) {
+        const support::Jvm jvm({.sandbox = sandbox});
+        buy("pack💎");
+        EXPECT_THAT(results, testing::IsEmpty());
+        support::stepFrame();
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(sandbox ? "pack💎 bought" : "pack💎 failed"));
+    }
+
+    support::Jvm jvm;
+    jvm.answerNext("purchase", HostAnswer::Never);
+    jvm.answerNext("purchase", HostAnswer::Succeed, 2);
+    jvm.answer("purchase", HostAnswer::Cancel);
+    for (const char* product : {"never", "late", "cancelled"}) buy(product);
+    support::stepFrame();
+    support::stepFrame();
+    EXPECT_THAT(results, ElementsAre("cancelled failed"));
+    support::stepFrame();
+    EXPECT_THAT(results, ElementsAre("cancelled failed", "late bought"));
+    EXPECT_TRUE(jvm.answerWaiting("purchase", HostAnswer::Refuse));
+    support::stepFrame();
+    EXPECT_EQ(results.back(), "never failed");
 }
 
 TEST_F(HostTest, ClearingLocalStorageEmptiesOnlyTheNamedTable) {

@@ -92,6 +92,10 @@ bool Jvm::answerWaiting(const std::string& subject, HostAnswer answer) {
                          {subject, nameOf(answer)});
 }
 
+void Jvm::offer(const std::string& feature, bool offered) {
+    jni::callVoid({kPlatform, "offer", "(Ljava/lang/String;Z)V"}, {feature, offered});
+}
+
 std::vector<std::string> Jvm::asked(const std::string& subject) const {
     std::istringstream text(
         jni::callString({kPlatform, "requests", "(Ljava/lang/String;)Ljava/lang/String;"}, {subject}));

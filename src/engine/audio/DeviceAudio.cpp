@@ -59,7 +59,10 @@ private:
     std::mutex mutex_;
     std::condition_variable_any callsChanged_;
     std::deque<std::function<void(Mixer&)>> calls_;
-    std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};
+    std::jthread thread_{[this](const std::stop_token& stop) {
+        run(stop);
+        SDL_TLSCleanup();
+    }};
 };
 
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}

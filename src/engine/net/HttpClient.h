@@ -13,6 +13,8 @@ namespace engine {
 
 enum class HttpMethod { Get, Post, Put, Delete };
 
+inline constexpr int kHttpOk = 200;
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url = {};

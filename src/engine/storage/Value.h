@@ -35,6 +35,7 @@ public:
 
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::None; }
+    bool isContainer() const { return type() >= Type::Vector; }
 
     int asInt() const;
     float asFloat() const;

@@ -23,6 +23,10 @@ void JAVABridge::openUrl(const std::string& url) { jni::callVoid({kCommon, "open
 
 std::string JAVABridge::guid() { return jni::callString({kUtilities, "guid", kGivesString}); }
 
+std::string JAVABridge::getServiceAddress(const std::string& setting) {
+    return jni::callString({kCommon, "getServiceAddress", "(Ljava/lang/String;)Ljava/lang/String;"}, {setting});
+}
+
 std::string JAVABridge::getActivityName() {
     return Services::AppManager::get().appName() == "Tessivo" ? "com.quillmoor.tessivoapp.Tessivo" : "";
 }

@@ -11,6 +11,8 @@ void logScreen(const std::string& name);
 std::string getSizeName();
 void openUrl(const std::string& url);
 std::string guid();
+/// Where the host itself serves what a setting names, as the sandbox does its social network.
+std::string getServiceAddress(const std::string& setting);
 
 /// The class name of this app's activity; empty for an app that is not known.
 std::string getActivityName();

@@ -1,6 +1,7 @@
 #include "foundation/config/Configuration.h"
 
 #include "engine/core/Forever.h"
+#include "foundation/android/JAVABridge.h"
 #include "foundation/services/AppManager.h"
 
 namespace QmApp::Common {
@@ -23,6 +24,10 @@ Configuration& Configuration::getInstance() {
     static engine::Forever<Configuration> instance;
     [[maybe_unused]] static const bool initialized = instance->initialize();
     return *instance;
+}
+
+std::string Configuration::getPlatformAddress(const std::string& key) const {
+    return JAVABridge::getServiceAddress(key);
 }
 
 ConfigurationManager& ConfigurationManager::getInstance() {

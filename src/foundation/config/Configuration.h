@@ -26,6 +26,9 @@ public:
 
     bool isCacheEnabled() const override { return true; }
     std::string getStoreProtocol() const override { return "market://"; }
+
+protected:
+    std::string getPlatformAddress(const std::string& key) const override;
 };
 
 /// A singleton without state, which the sister apps extend.

@@ -92,4 +92,9 @@ std::string ConfigurationBase::getSetting(const std::string& key, const char* va
     return value ? value : getKey(key);
 }
 
+std::string ConfigurationBase::getAddress(const std::string& key, const char* variable) const {
+    const std::string address = getSetting(key, variable);
+    return address.empty() ? getPlatformAddress(key) : address;
+}
+
 }  // namespace QmApp::Common

@@ -76,8 +76,8 @@ public:
     std::string getCloudUrl() const { return getSetting("cloudUrl", "TESSIVO_CLOUD_URL"); }
     std::string getCloudAppId() const { return getSetting("cloudAppId", "TESSIVO_CLOUD_APP_ID"); }
     std::string getCloudRestKey() const { return getSetting("cloudRestKey", "TESSIVO_CLOUD_REST_KEY"); }
-    std::string getGraphUrl() const { return getSetting("graphUrl", "TESSIVO_GRAPH_URL"); }
-    std::string getPictureUrl() const { return getSetting("pictureUrl", "TESSIVO_PICTURE_URL"); }
+    std::string getGraphUrl() const { return getAddress("graphUrl", "TESSIVO_GRAPH_URL"); }
+    std::string getPictureUrl() const { return getAddress("pictureUrl", "TESSIVO_PICTURE_URL"); }
     std::string getAnalyticsHost() const { return getSetting("analyticsHost", "TESSIVO_ANALYTICS_HOST"); }
     std::string getPromoUrl() const { return getSetting("promoUrl", "TESSIVO_PROMO_URL"); }
     std::string getPanoramaHost() const { return getSetting("panoramaHost", "TESSIVO_PANORAMA_HOST"); }
@@ -85,8 +85,14 @@ public:
     /// The number of settings that are wrong for a release: 0 means ready.
     int isReadyToShip() const;
 
+protected:
+    /// The address of a service that the platform itself provides, or "".
+    virtual std::string getPlatformAddress(const std::string& /*key*/) const { return {}; }
+
 private:
     std::string getSetting(const std::string& key, const char* variable) const;
+    /// The setting or, when that is empty, the platform's own address.
+    std::string getAddress(const std::string& key, const char* variable) const;
 
     AppConfigSchema table_;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/analytics/EventType.h"
 #include "foundation/platform/ResolutionResource.h"
+#include "foundation/platform/SocialPlatform.h"
 
 namespace engine {
 class Node;
@@ -46,6 +48,12 @@ public:
 
     /// Starts a purchase in the store. The host answers with `ConsumablePurchaseResult`.
     virtual void buyInAppConsumableProduct(const std::string& productId) = 0;
+
+    /// The social layer's platform objects; null where the platform has none.
+    virtual std::unique_ptr<Social::SessionImpl> createFacebookSessionObject() = 0;
+    virtual std::unique_ptr<Social::RequestImpl> createFacebookRequestObject() = 0;
+    virtual std::unique_ptr<Social::DialogImpl> createFacebookDialogObject() = 0;
+    virtual std::unique_ptr<Social::WebDialogImpl> createFacebookWebDialogObject() = 0;
 
     virtual std::string getCampaignName() = 0;
     virtual std::string getCampaignRefId() = 0;

@@ -27,6 +27,11 @@ public:
 
     void buyInAppConsumableProduct(const std::string&) override {}
 
+    std::unique_ptr<Social::SessionImpl> createFacebookSessionObject() override { return nullptr; }
+    std::unique_ptr<Social::RequestImpl> createFacebookRequestObject() override { return nullptr; }
+    std::unique_ptr<Social::DialogImpl> createFacebookDialogObject() override { return nullptr; }
+    std::unique_ptr<Social::WebDialogImpl> createFacebookWebDialogObject() override { return nullptr; }
+
     std::string getCampaignName() override { return kNoCampaign; }
     std::string getCampaignRefId() override { return kNoCampaign; }
     std::string getCampaignRefSrc() override { return kNoCampaign; }

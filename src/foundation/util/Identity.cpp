@@ -1,7 +1,6 @@
 #include "foundation/util/Identity.h"
 
 #include <cstdint>
-#include <string_view>
 
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/platform/DeviceInfoBase.h"
@@ -16,26 +15,6 @@ namespace {
 using Services::AppManager;
 
 constexpr std::uint32_t kGuestNumbers = 100000;
-
-/// MurmurHash2 with the seed 0.
-std::uint32_t murmurHash(std::string_view bytes) {
-    constexpr std::uint32_t kMultiplier = 0x5bd1e995;
-    const auto littleEndian = [](std::string_view part) {
-        std::uint32_t word = 0;
-        for (auto byte = part.rbegin(); byte != part.rend(); ++byte)
-            word = word << 8 | static_cast<std::uint8_t>(*byte);
-        return word;
-    };
-
-    auto value = static_cast<std::uint32_t>(bytes.size());
-    for (; bytes.size() >= 4; bytes.remove_prefix(4)) {
-        const std::uint32_t word = littleEndian(bytes.substr(0, 4)) * kMultiplier;
-        value = (value * kMultiplier) ^ ((word ^ word >> 24) * kMultiplier);
-    }
-    if (!bytes.empty()) value = (value ^ littleEndian(bytes)) * kMultiplier;
-    value = (value ^ value >> 13) * kMultiplier;
-    return value ^ value >> 15;
-}
 
 std::string newGuestName() { return format("Guest{0}", i64tos(murmurHash(getGuestId()) % kGuestNumbers)); }
 

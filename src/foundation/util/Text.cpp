@@ -135,6 +135,25 @@ int hash(std::string_view text) {
     return static_cast<int>(value);
 }
 
+std::uint32_t murmurHash(std::string_view bytes) {
+    constexpr std::uint32_t kMultiplier = 0x5bd1e995;
+    const auto littleEndian = [](std::string_view part) {
+        std::uint32_t word = 0;
+        for (auto byte = part.rbegin(); byte != part.rend(); ++byte)
+            word = word << 8 | static_cast<std::uint8_t>(*byte);
+        return word;
+    };
+
+    auto value = static_cast<std::uint32_t>(bytes.size());
+    for (; bytes.size() >= 4; bytes.remove_prefix(4)) {
+        const std::uint32_t word = littleEndian(bytes.substr(0, 4)) * kMultiplier;
+        value = (value * kMultiplier) ^ ((word ^ word >> 24) * kMultiplier);
+    }
+    if (!bytes.empty()) value = (value ^ littleEndian(bytes)) * kMultiplier;
+    value = (value ^ value >> 13) * kMultiplier;
+    return value ^ value >> 15;
+}
+
 std::string char2hex(char byte) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     const auto value = static_cast<unsigned char>(byte);

@@ -53,6 +53,8 @@ std::string getCanonicalNameFromId(const std::string& prefix, const std::string&
 
 /// 31 * h + byte over the signed bytes, wrapping round.
 int hash(std::string_view text);
+/// 32-bit MurmurHash2 with the seed 0.
+std::uint32_t murmurHash(std::string_view bytes);
 
 /// Two upper-case hex digits.
 std::string char2hex(char byte);

@@ -2,6 +2,7 @@ package com.quillmoor.common;
 
 import com.quillmoor.host.Host;
 import com.quillmoor.host.Outcome;
+import com.quillmoor.sandbox.SocialServer;
 import java.util.List;
 import java.util.Locale;
 import java.util.Set;
@@ -16,6 +17,12 @@ public final class Common {
 
     public static String getSizeName() {
         return Host.options().height() > TALLEST_SMALL_WINDOW ? "large" : "small";
+    }
+
+    /** The address of a service that the game's settings leave empty: the sandbox has its own social network. */
+    public static String getServiceAddress(String setting) {
+        boolean social = setting.equals("graphUrl") || setting.equals("pictureUrl");
+        return social && Host.options().sandbox() ? SocialServer.address() : "";
     }
 
     /** Links come from data files and servers, so one that could open a file or start a program is refused. */

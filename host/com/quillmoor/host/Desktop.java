@@ -12,6 +12,11 @@ public final class Desktop implements Platform {
     }
 
     @Override
+    public boolean offers(String feature) {
+        return Host.options().sandbox();
+    }
+
+    @Override
     public void tell(String subject, List<String> details) {}
 
     @Override

@@ -26,6 +26,7 @@ public final class ScriptedPlatform implements Platform {
         final Queue<Script> nextScripts = new ArrayDeque<>();
         final Queue<Consumer<Outcome>> unanswered = new ArrayDeque<>();
         Script standingScript;
+        Boolean offered;
     }
 
     private static final Map<String, Subject> SUBJECTS = new HashMap<>();
@@ -46,6 +47,10 @@ public final class ScriptedPlatform implements Platform {
         } else {
             about(subject).standingScript = new Script(outcome, framesLate);
         }
+    }
+
+    public static void offer(String feature, boolean offered) {
+        about(feature).offered = offered;
     }
 
     public static boolean answerOldest(String subject, String outcome) {
@@ -73,6 +78,12 @@ public final class ScriptedPlatform implements Platform {
         } else {
             afterFrames(script.framesLate(), () -> answer.accept(Outcome.valueOf(script.outcome())));
         }
+    }
+
+    @Override
+    public boolean offers(String feature) {
+        Boolean offered = about(feature).offered;
+        return offered == null ? desktop.offers(feature) : offered;
     }
 
     @Override
