@@ -1,9 +1,11 @@
 #include "app/AppInit.h"
 
+#include "ads/android/AdsLoader.h"
 #include "app/PlatformInterop.h"
 #include "engine/core/Forever.h"
 #include "foundation/android/DeviceInfo.h"
 #include "foundation/config/Configuration.h"
+#include "foundation/navigation/BigFactory.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/util/Numbers.h"
 #include "foundation/util/Random.h"
@@ -25,6 +27,8 @@ bool AppInit::Initialize() {
     services.setConfigInstance(&Configuration::getInstance());
     services.setPlatformInteropInstance(&PlatformInterop::getInstance());
     services.setFacebookManagerInstance(&Social::FacebookManager::getInstance());
+
+    BigFactory::getInstance().registerWithCustomFactory(AdsLoader::kCreatorId, AdsLoader::injectCreateDependency);
 
     application_ = std::make_unique<AppLifecycle>();
     return true;

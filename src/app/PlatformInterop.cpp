@@ -1,5 +1,6 @@
 #include "app/PlatformInterop.h"
 
+#include "ads/android/UIInterop.h"
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
 #include "foundation/analytics/Instrumentation.h"
@@ -46,6 +47,14 @@ bool PlatformInterop::onFirstPageLoad() {
                                                  {"utmCampaign", campaign.getParam("utm_campaign")}});
     }
     return true;
+}
+
+bool PlatformInterop::launchFacebookConnect(const std::string& text) {
+    return UIInterop::getInstance().connectToFacebook(text);
+}
+
+bool PlatformInterop::shareOnFacebook(const std::string& appId, const std::string& link) {
+    return UIInterop::getInstance().shareOnFacebook(appId, link);
 }
 
 void PlatformInterop::buyInAppConsumableProduct(const std::string& productId) {

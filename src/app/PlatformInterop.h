@@ -15,6 +15,8 @@ public:
     bool openStoreUrl(const std::string& url) override;
     /// Reports the campaign through which the app was installed.
     bool onFirstPageLoad() override;
+    bool launchFacebookConnect(const std::string& text) override;
+    bool shareOnFacebook(const std::string& appId, const std::string& link) override;
     void buyInAppConsumableProduct(const std::string& productId) override;
     std::unique_ptr<Social::SessionImpl> createFacebookSessionObject() override;
     std::unique_ptr<Social::RequestImpl> createFacebookRequestObject() override;

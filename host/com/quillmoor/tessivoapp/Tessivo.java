@@ -1,5 +1,6 @@
 package com.quillmoor.tessivoapp;
 
+import com.quillmoor.adhelper.AdHelper;
 import com.quillmoor.host.Desktop;
 import com.quillmoor.host.Host;
 import com.quillmoor.host.LaunchException;
@@ -55,6 +56,7 @@ public final class Tessivo implements Runnable {
         String assets = new File(home.getParentFile(), "assets").getPath();
         String problem = nativePrepare(assets, options.dataDirectory().getPath(), options.language(), options.verbose());
         if (!problem.isEmpty()) throw new LaunchException(problem);
+        AdHelper.registerAll();
         nativeEntry();
         new Thread(null, this, "engine", ENGINE_STACK_BYTES).start();
     }

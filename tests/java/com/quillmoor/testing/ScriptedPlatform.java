@@ -1,5 +1,6 @@
 package com.quillmoor.testing;
 
+import com.quillmoor.adhelper.AdHelper;
 import com.quillmoor.host.Desktop;
 import com.quillmoor.host.Host;
 import com.quillmoor.host.LaunchException;
@@ -39,6 +40,7 @@ public final class ScriptedPlatform implements Platform {
         System.load(library);
         SUBJECTS.clear();
         Host.start(Options.parse(arguments), new ScriptedPlatform());
+        AdHelper.registerAll();
     }
 
     public static void script(String subject, String outcome, int framesLate, boolean once) {
