@@ -31,7 +31,7 @@ public:
     void handleTouchEnded(engine::Node* sender);
 
     /// The record that a node carries, or null.
-    static Schema::IUITemplateData* recordOf(engine::Node* node);
+    static std::shared_ptr<Schema::IUITemplateData> recordOf(const engine::Node* node);
     /// Logs the click and runs the click target of the node's record, if it has one.
     static void runClickTarget(engine::Node* node);
 

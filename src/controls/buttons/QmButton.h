@@ -5,6 +5,8 @@
 
 namespace QmApp::Controls {
 
+class ClickBehavior;
+
 /// An image button whose click calls back or, without a callback, runs its `action`: a URI for the
 /// `ProtocolHandler`, logged under the button's name.
 class QmButton : public engine::ui::Button {
@@ -23,7 +25,7 @@ public:
     static QmButton* createToggleButton(const std::string& name, const std::string& normalImage,
                                         const std::string& pressedImage, const std::string& action, bool pressed);
 
-    /// A layer with the button at its origin. It has the button's size or, given a size, that one, with the button
+    /// A layer with the button in its middle. It has the button's size or, given a size, that one, with the button
     /// scaled to fit. `getButtonCore` finds the button of the first form only.
     static engine::Layer* createButtonWithLayer(const std::string& name, const std::string& image, Callback callback);
     static engine::Layer* createButtonWithLayer(const std::string& name, const std::string& image, Callback callback,
@@ -49,6 +51,8 @@ public:
     void handleTouchEnded(Node* sender);
 
 private:
+    ClickBehavior& attachBehavior(const std::string& name, const std::string& action);
+
     Callback callback_;
     bool isToggle_ = false;
     bool nextShowsPressed_ = true;

@@ -5,7 +5,7 @@
 /// The buttons that the apps share.
 namespace QmApp::Common::Utilities {
 
-/// Each is a node of its button's size, with the button centred on the node's origin.
+/// Each is a node that its button fills.
 engine::Node* createRateUsButton();
 engine::Node* createStickerButton();
 engine::Node* createQuitButton();

@@ -4,7 +4,9 @@
 
 namespace engine {
 class ColorLayer;
-class Listener;
+namespace ui {
+class PressListener;
+}
 }  // namespace engine
 
 namespace QmApp::Controls {
@@ -70,13 +72,14 @@ private:
     float takeFromLeft(float width);
     float takeFromRight(float width);
     void pack(Node* child, engine::Vec2 position);
+    engine::ui::PressListener* listenForPresses();
 
     Edges used_;
     Edges padding_;
     engine::Vec2 itemMargin_;
     std::function<void()> clickCallback_;
     engine::Weak<engine::ColorLayer> background_;
-    engine::Weak<engine::Listener> listener_;
+    engine::Weak<engine::ui::PressListener> listener_;
 };
 
 }  // namespace QmApp::Controls

@@ -16,6 +16,7 @@ public:
     void move(int id, Vec2 location);
     void release(int id, Vec2 location);
     void cancelAll();
+    bool isDown(int id) { return find(id) != nullptr; }
     /// Delivers the moves gathered since the last frame. The director calls it.
     void flushMoves();
 

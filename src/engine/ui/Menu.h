@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/Listeners.h"
 #include "engine/scene/Layer.h"
 
@@ -45,10 +47,11 @@ protected:
 private:
     MenuItem* itemAt(Vec2 world) const;
     void select(MenuItem* item);
+    void letGo();
 
     Weak<TouchListener> listener_;
     Weak<MenuItem> selected_;
-    int finger_ = 0;
+    std::optional<int> finger_;
 };
 
 }  // namespace engine::ui

@@ -29,6 +29,9 @@ public:
     std::function<void(const Touch&)> onRelease;
     std::function<void(const Touch&)> onCancel;
 
+    /// Cancels the press under way, if any.
+    void abandon();
+
     bool hasLeft() const { return hasLeft_; }
     bool isInside(const Touch& touch) const { return pressedArea_.contains(toPressedSpace(touch.location)); }
     /// A world point in the node's own space, as that was at the press.
@@ -38,7 +41,6 @@ private:
     bool begin(const Touch& touch);
     void move(const Touch& touch);
     void end(const Touch& touch);
-    void cancel();
     bool isFollowing(const Touch& touch) const { return finger_ && finger_->id == touch.id; }
     void noticeLeaving(const Touch& touch);
 

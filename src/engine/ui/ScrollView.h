@@ -57,6 +57,7 @@ private:
     void letGo(int finger, bool flings);
     Vec2 flingVelocity() const;
     void glide(float seconds);
+    Vec2 lowestOffset() const;
     void moveContent(Vec2 offset);
 
     Layout* content_;

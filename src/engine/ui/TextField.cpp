@@ -1,0 +1,85 @@
+#include "engine/ui/TextField.h"
+
+#include <algorithm>
+
+#include "engine/app/Director.h"
+#include "engine/core/Forever.h"
+#include "engine/input/Listeners.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr Color kPlaceholderColor{127, 127, 127};
+
+Weak<TextField>& editedField() {
+    static Forever<Weak<TextField>> field;
+    return *field;
+}
+
+bool continuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
+bool isControlCharacter(unsigned char byte) { return byte < ' '; }
+
+}  // namespace
+
+TextField::TextField(std::string placeholder, Font font, Size dimensions)
+    : Label({}, std::move(font)), placeholder_(std::move(placeholder)) {
+    setDimensions(dimensions);
+    setAlignment(TextAlign::Left, TextAlignY::Centre);
+    showInput();
+
+    auto* keys = listen<KeyListener>();
+    keys->onText = [this](std::string_view text) {
+        if (isEditing()) insert(text);
+    };
+    keys->onPressed = [this](KeyEvent& event) {
+        if (!isEditing()) return;
+        if (event.key == Key::Backspace) eraseLastCharacter();
+        if (event.key == Key::Enter) endEditing();
+    };
+}
+
+void TextField::setPlaceholder(std::string placeholder) {
+    placeholder_ = std::move(placeholder);
+    showInput();
+}
+
+void TextField::setTextColor(Color color) {
+    textColor_ = color;
+    showInput();
+}
+
+void TextField::beginEditing() {
+    if (isEditing()) return;
+    if (TextField* other = editedField()) other->endEditing();
+    editedField() = this;
+    Director::get().setTextInput(true);
+}
+
+void TextField::endEditing() {
+    if (!isEditing()) return;
+    editedField().reset();
+    Director::get().setTextInput(false);
+    if (onEditingEnded_) onEditingEnded_();
+}
+
+bool TextField::isEditing() const { return editedField().get() == this; }
+
+void TextField::insert(std::string_view text) {
+    if (input_.size() + text.size() > kMaxBytes) return;
+    input_ += text;
+    std::erase_if(input_, isControlCharacter);
+    showInput();
+}
+
+void TextField::eraseLastCharacter() {
+    while (!input_.empty() && continuesCharacter(input_.back())) input_.pop_back();
+    if (!input_.empty()) input_.pop_back();
+    showInput();
+}
+
+void TextField::showInput() {
+    setText(input_.empty() ? placeholder_ : input_);
+    setColor(input_.empty() ? kPlaceholderColor : textColor_);
+}
+
+}  // namespace engine::ui
