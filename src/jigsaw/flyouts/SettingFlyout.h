@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/services/Promise.h"
+#include "storyapp/FlyoutBase.h"
+
+namespace engine {
+class Label;
+}
+
+namespace QmApp::JigsawCommon {
+
+/// The sound and music switches, the promo code, rating, sharing, the login, and the links to the maker's pages.
+class SettingFlyout : public StoryAppCommon::FlyoutBase {
+public:
+    using TouchEventType = engine::ui::TouchEventType;
+    enum class Toggle { Sound = 0, Music = 1, Hint = 2 };
+
+    static SettingFlyout* create() { return build<SettingFlyout>(); }
+    SettingFlyout();
+
+    /// For the sister apps' settings: no button here leads to these.
+    static void theTeamSettingCallback(Node*, TouchEventType) {}
+    static void emailSettingCallback(Node*, TouchEventType) {}
+    static void hintSettingCallback(Node* sender, TouchEventType type);
+    /// Only the hint toggle is kept here; any other reads as on.
+    static bool getSettingsToggleState(Toggle toggle);
+
+protected:
+    void loadUiControls() override;
+
+private:
+    struct Row {
+        Controls::div* box;
+        engine::Label* label;
+    };
+
+    void createLayout();
+    Controls::div* createMusicMenu(engine::Size size);
+    Controls::div* createSocialMenu(engine::Size size);
+    Row createRow(const std::string& image, const std::string& textId, std::function<void()> onTap);
+    static Controls::div* createDiamondExchangeInfosprite(int diamonds);
+    Controls::div* createFollowMenu(engine::Size size);
+
+    static void soundSettingCallback();
+    static void musicSettingCallback();
+    static void rateUsSettingCallback();
+    void facebookShareCallback();
+    void facebookLoginCallback();
+    void onLoginCompleted();
+
+    void registerEvents();
+    static void promocodeCallback();
+    void disablePromoCodeButton();
+    void enablePromoCodeButton();
+
+    engine::Ref<Controls::TouchableSprite> promoCodeButton_;
+    engine::Ref<engine::Label> loginLabel_;
+    /// The bubbles that announce a reward which is still to be earned.
+    engine::Weak<Node> loginBubble_;
+    engine::Weak<Node> shareBubble_;
+    Common::PendingRequest login_;
+};
+
+}  // namespace QmApp::JigsawCommon
