@@ -5,11 +5,13 @@
 #include "engine/core/Forever.h"
 #include "foundation/android/DeviceInfo.h"
 #include "foundation/config/Configuration.h"
+#include "foundation/data/DataController.h"
 #include "foundation/navigation/BigFactory.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/util/Numbers.h"
 #include "foundation/util/Random.h"
 #include "social/android/FacebookManager.h"
+#include "templates/activities/ActivityParsers.h"
 
 namespace QmApp::Common {
 
@@ -29,6 +31,8 @@ bool AppInit::Initialize() {
     services.setFacebookManagerInstance(&Social::FacebookManager::getInstance());
 
     BigFactory::getInstance().registerWithCustomFactory(AdsLoader::kCreatorId, AdsLoader::injectCreateDependency);
+
+    Services::registerActivityParsers(Services::DataController::getInstance());
 
     application_ = std::make_unique<AppLifecycle>();
     return true;

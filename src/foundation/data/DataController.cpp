@@ -44,7 +44,8 @@ SharedObject DataController::Request(const Query& query) {
             if (SharedObject record = cache_.getObject(query.uri, parse)) return record;
         }
     }
-    const std::string text = engine::Files::get().read(query.uri).value_or("");
+    // Parameters tell cached records apart, but are no part of the file's name.
+    const std::string text = engine::Files::get().read(query.uri.substr(0, query.uri.find('?'))).value_or("");
     storeText(query.uri, text, shippedOrigin_);
     return ResponseDeserializer(text, query);
 }
