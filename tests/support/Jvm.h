@@ -20,9 +20,9 @@ enum class HostAnswer { Succeed, Refuse, Cancel, Never };
 /// The real Java host in a real VM with -Xcheck:jni, whose complaints fail the test. Make one before the library
 /// first calls the host. Its answers are delivered ahead of each stepped frame, and no link is really opened.
 ///
-/// Requests go by subject: "purchase", "login", "share" and whatever else the host's classes pass to `Host.ask` have
-/// an outcome; "link", "rate", "screen", "logout" and the others of `Host.tell` are only recorded. A login also needs
-/// its profile, from the sandbox or from the server that TESSIVO_GRAPH_URL names.
+/// Requests go by subject: "purchase", "login", "share", "adLoad", "adShow" and whatever else the host's classes pass
+/// to `Host.ask` have an outcome; "link", "rate", "screen", "logout" and the others of `Host.tell` are only recorded.
+/// A login also needs its profile, from the sandbox or from the server that TESSIVO_GRAPH_URL names.
 class Jvm {
 public:
     explicit Jvm(const HostOptions& options = {});

@@ -79,7 +79,7 @@ public:
     std::string getGraphUrl() const { return getAddress("graphUrl", "TESSIVO_GRAPH_URL"); }
     std::string getPictureUrl() const { return getAddress("pictureUrl", "TESSIVO_PICTURE_URL"); }
     std::string getAnalyticsHost() const { return getSetting("analyticsHost", "TESSIVO_ANALYTICS_HOST"); }
-    std::string getPromoUrl() const { return getSetting("promoUrl", "TESSIVO_PROMO_URL"); }
+    std::string getPromoUrl() const { return getAddress("promoUrl", "TESSIVO_PROMO_URL"); }
     std::string getPanoramaHost() const { return getSetting("panoramaHost", "TESSIVO_PANORAMA_HOST"); }
 
     /// The number of settings that are wrong for a release: 0 means ready.

@@ -7,7 +7,7 @@ import java.util.List;
 
 /**
  * One network's ad, from its loading to its end. The platform is asked for "adLoad" and, for a full-screen ad,
- * "adShow", and is told of "bannerShow" and "adHide", each with the helper's name and the ad id first.
+ * "adShow", and is told of "bannerShow" and "bannerHide", each with the helper's name and the ad id first.
  */
 public abstract class AdHelper {
     /** An ad that has not ended yet. */
@@ -76,7 +76,7 @@ public abstract class AdHelper {
         current.wanted = false;
         if (banner && current.showing) {
             current.showing = false;
-            Host.platform().tell("adHide", details());
+            Host.platform().tell("bannerHide", details());
         }
     }
 

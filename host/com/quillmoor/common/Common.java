@@ -2,7 +2,7 @@ package com.quillmoor.common;
 
 import com.quillmoor.host.Host;
 import com.quillmoor.host.Outcome;
-import com.quillmoor.sandbox.SocialServer;
+import com.quillmoor.sandbox.SandboxServer;
 import java.util.List;
 import java.util.Locale;
 import java.util.Set;
@@ -10,6 +10,7 @@ import java.util.Set;
 /** The screen's size, outgoing links and purchases. */
 public final class Common {
     private static final int TALLEST_SMALL_WINDOW = 540;
+    private static final Set<String> SANDBOX_SERVICES = Set.of("graphUrl", "pictureUrl", "promoUrl");
     private static final Set<String> LINK_SCHEMES =
             Set.of("http", "https", "market", "fb", "twitter", "gplus", "youtube");
 
@@ -19,10 +20,9 @@ public final class Common {
         return Host.options().height() > TALLEST_SMALL_WINDOW ? "large" : "small";
     }
 
-    /** The address of a service that the game's settings leave empty: the sandbox has its own social network. */
+    /** The address of a service that the game's settings leave empty: the sandbox serves some itself. */
     public static String getServiceAddress(String setting) {
-        boolean social = setting.equals("graphUrl") || setting.equals("pictureUrl");
-        return social && Host.options().sandbox() ? SocialServer.address() : "";
+        return Host.options().sandbox() && SANDBOX_SERVICES.contains(setting) ? SandboxServer.address() : "";
     }
 
     /** Links come from data files and servers, so one that could open a file or start a program is refused. */

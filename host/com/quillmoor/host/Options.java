@@ -14,7 +14,8 @@ public final class Options {
               --language CODE   the language of the texts, such as fr or ja (the locale's)
               --verbose         the whole log on stderr; errors always show
               --sandbox         purchases, ads, logins and shares succeed, for a test account
-                                whose progress is kept apart ($XDG_DATA_HOME/tessivo-sandbox)
+                                whose progress is kept apart ($XDG_DATA_HOME/tessivo-sandbox);
+                                the promo codes are SHELL, PEARL and TREASURE
               --help            this text
             """;
 
