@@ -106,6 +106,7 @@ protected:
 private:
     void listenToBackKey();
     bool isCovered() const;
+    Controls::ClickCallback whileOpen(Controls::ClickCallback onClick);
 
     engine::Ref<Node> hitPanel_;
     engine::Weak<engine::Listener> backKeyListener_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cloud/ParseCloudStore.h"
+#include "foundation/services/GlobalEventHub.h"
 #include "foundation/services/Promise.h"
 #include "storyapp/GameScoreSchema.h"
 #include "storyapp/ScoreManagerBase.h"
@@ -205,15 +206,16 @@ private:
 
     void registerGlobalEvents();
     void writeRecord() const;
+    void announceNewRecord();
 
     void initDiamondPacks();
     void grantPack(const std::string& packId, int diamonds);
-    bool exchangeDiamonds(int count, int price, int Record::*counter, int changeEvent);
+    bool exchangeDiamonds(int count, int price, int Record::*counter, Common::GlobalEvent changed);
     void onDiamondPurchaseResult(int code, const std::string& storeProductId);
     void onShareCompleted(int code);
     void onLoginCompleted(int code);
 
-    void onScorePushed(Cloud::ParseCloudUpdateStatus status, const std::string& userId, const std::string& pushed,
+    ScoreFetchStatus onScorePushed(Cloud::ParseCloudUpdateStatus status, const std::string& userId, const std::string& pushed,
                        const std::string& server, const std::string& updatedAt);
     void onSocialLogin(int code);
     void alignWaitingLogins();

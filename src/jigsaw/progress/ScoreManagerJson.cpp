@@ -1,0 +1,166 @@
+// The progress record as JSON: on disk, in the cloud and in a leaderboard.
+
+#include <set>
+
+#include "foundation/json/CSJsonDictionary.h"
+#include "foundation/json/JsonWriter.h"
+#include "jigsaw/progress/ScoreManager.h"
+
+namespace QmApp::JigsawCommon {
+namespace {
+
+using Schema::LevelScoreSchema;
+using Schema::MasterLevelScoreSchema;
+using Services::CSJsonDictionary;
+using Services::JsonWriter;
+using Record = ScoreManager::Record;
+
+struct TextField {
+    const char* name;
+    std::string Record::*member;
+    /// Some fields are the server's, or this build's, and are only read.
+    bool written = true;
+};
+
+struct NumberField {
+    const char* name;
+    int Record::*member;
+    int defaultValue = 0;
+    bool mayBeNegative = true;
+};
+
+// Both in the order of writing.
+constexpr TextField kTextFields[] = {
+    {"userId", &Record::userId},
+    {"userName", &Record::userName},
+    {"accountType", &Record::accountType},
+    {"version", &Record::version},
+    {"lastLoginId", &Record::lastLoginId},
+    {"lastServerUpdateAt", &Record::lastServerUpdateAt},
+    {"dataKey", &Record::dataKey},
+    {"objectId", &Record::objectId, false},
+    {"appName", &Record::appName, false},
+    {"updatedAt", &Record::updatedAt, false},
+};
+
+constexpr NumberField kNumberFields[] = {
+    {"totalScore", &Record::totalScore},
+    {"currMasterLevel", &Record::currMasterLevel},
+    {"currSubLevel", &Record::currSubLevel},
+    {"totalStars", &Record::totalStars},
+    {"nDiamonds", &Record::nDiamonds, ScoreManager::MaxDefaultDiamonds},
+    {"nLivesRemaining", &Record::nLivesRemaining, ScoreManager::MaxDefaultLives, false},
+    {"nHintsRemaining", &Record::nHintsRemaining, ScoreManager::MaxDefaultHints, false},
+    {"nLivesUsed", &Record::nLivesUsed},
+    {"nHintsUsed", &Record::nHintsUsed},
+};
+
+void writeLevel(JsonWriter& json, const LevelScoreSchema& level) {
+    json.addString("levelId", level.levelId);
+    json.addString("mLevelId", level.mLevelId);
+    json.addString("jigsawType", level.jigsawType);
+    json.addInt("stars", level.stars);
+    json.addInt("time", level.time);
+    json.addInt("totalScore", static_cast<std::uint32_t>(level.totalScore));
+    json.addInt("bonusScore", static_cast<std::uint32_t>(level.bonusScore));
+    json.addInt("moves", level.moves);
+    json.addInt("nLivesConsumed", level.nLivesConsumed);
+    json.addInt("nHintsConsumed", level.nHintsConsumed);
+    json.addInt("nDiamondsEarned", level.nDiamondsEarned);
+    json.addBool("isComplete", level.isComplete);
+}
+
+LevelScoreSchema readLevel(const CSJsonDictionary& json) {
+    return {
+        .levelId = json.getItemStringValue("levelId"),
+        .mLevelId = json.getItemStringValue("mLevelId"),
+        .totalScore = static_cast<std::int32_t>(json.getItemInt64Value("totalScore")),
+        .bonusScore = static_cast<std::int32_t>(json.getItemInt64Value("bonusScore")),
+        .time = json.getItemInt64Value("time"),
+        .moves = json.getItemIntValue("moves"),
+        .stars = json.getItemIntValue("stars"),
+        .nLivesConsumed = json.getItemIntValue("nLivesConsumed"),
+        .nDiamondsEarned = json.getItemIntValue("nDiamondsEarned"),
+        .isComplete = json.getItemBoolvalue("isComplete", true),
+        .jigsawType = json.getItemStringValue("jigsawType"),
+        .nHintsConsumed = json.getItemIntValue("nHintsConsumed"),
+    };
+}
+
+MasterLevelScoreSchema readMasterLevel(const CSJsonDictionary& json) {
+    MasterLevelScoreSchema master{.mLevelId = json.getItemStringValue("mLevelId")};
+    for (const auto& item : json.getSubItems("levelsScore")) {
+        const LevelScoreSchema level = readLevel(item);
+        master.levelsScore.try_emplace(level.levelId, level);
+    }
+    return master;
+}
+
+}  // namespace
+
+std::string ScoreManager::serializeState(const Record& record) {
+    return JsonWriter::writeCompact([&](JsonWriter& json) {
+        for (const TextField& field : kTextFields) {
+            if (field.written) json.addString(field.name, record.*field.member);
+        }
+        for (const NumberField& field : kNumberFields) json.addInt(field.name, record.*field.member);
+        json.addObjects("mLevelsScore", record.mLevelsScore, [&](const auto& master) {
+            json.addString("mLevelId", master.first);
+            json.addObjects("levelsScore", master.second.levelsScore,
+                            [&](const auto& level) { writeLevel(json, level.second); });
+        });
+        json.addObjects("storyState", record.storyState, [&](const auto& story) {
+            json.addString("storyId", story.first);
+            json.addBool("isComplete", story.second);
+        });
+        json.addObjects("diamondPackState", record.diamondPackState, [&](const auto& pack) {
+            json.addString("packId", pack.first);
+            json.addInt("packCount", pack.second);
+        });
+    });
+}
+
+void ScoreManager::parseGameScoreSchemaWrapper(const CSJsonDictionary& json, Record& record) {
+    for (const TextField& field : kTextFields) record.*field.member = json.getItemStringValue(field.name);
+    for (const NumberField& field : kNumberFields) {
+        const int value = json.getItemIntValue(field.name, field.defaultValue);
+        record.*field.member = value >= 0 || field.mayBeNegative ? value : field.defaultValue;
+    }
+}
+
+Record ScoreManager::deserializeState(const std::string& text) {
+    if (text.empty()) return createDefaultGameScore();
+    CSJsonDictionary json;
+    json.initWithDescription(text);
+
+    Record record;
+    parseGameScoreSchemaWrapper(json, record);
+    for (const auto& item : json.getSubItems("mLevelsScore")) {
+        const MasterLevelScoreSchema master = readMasterLevel(item);
+        record.mLevelsScore.try_emplace(master.mLevelId, master);
+    }
+    for (const auto& story : json.getSubItems("storyState")) {
+        record.storyState[story.getItemStringValue("storyId")] = story.getItemBoolvalue("isComplete");
+    }
+    for (const auto& pack : json.getSubItems("diamondPackState")) {
+        record.diamondPackState[pack.getItemStringValue("packId")] = pack.getItemIntValue("packCount");
+    }
+    return record;
+}
+
+ScoreManager::Leaders ScoreManager::parseLeadersResponse(const std::string& text) {
+    CSJsonDictionary json;
+    json.initWithDescription(text);
+
+    Leaders leaders;
+    std::set<std::string> userIds;
+    for (const auto& item : json.getSubItems("results")) {
+        Record leader;
+        parseGameScoreSchemaWrapper(item, leader);
+        leader.nDiamonds = item.getItemIntValue("nDiamonds");
+        if (userIds.insert(leader.userId).second) leaders.push_back(std::move(leader));
+    }
+    return leaders;
+}
+
+}  // namespace QmApp::JigsawCommon

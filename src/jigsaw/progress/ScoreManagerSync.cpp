@@ -1,0 +1,95 @@
+// Mirroring the record to the cloud.
+
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "foundation/services/AppManager.h"
+#include "foundation/storage/DataStore.h"
+#include "jigsaw/progress/Counters.h"
+#include "jigsaw/progress/ScoreManager.h"
+
+namespace QmApp::JigsawCommon {
+namespace {
+
+using Cloud::ParseCloudUpdateStatus;
+
+constexpr char kSyncTag[] = "QmLog::ScoreManager::syncDataToCloudAsync";
+
+auto progressOf(const ScoreManager::Record& record) {
+    return std::tuple{record.currMasterLevel, record.currSubLevel, record.totalStars};
+}
+
+}  // namespace
+
+void ScoreManager::syncDataToCloud() {
+    writeRecord();
+    syncDataToCloudAsync(record_.userId, serializeState(record_), {});
+}
+
+bool ScoreManager::syncDataToCloudAsync(const std::string& userId, const std::string& json, SyncCallback callback) {
+    if (syncInProgress_) return false;
+    engine::logInfo("%s:start: userId(%s)", kSyncTag, userId.c_str());
+    syncInProgress_ = true;
+    Cloud::ParseCloudStore::getInstance().pushDataToCloudAsync(
+        stateDbKey, userId, json, scoreConflictResolver,
+        [this, userId, json, callback](auto status, const std::string& server, const std::string& updatedAt) {
+            syncInProgress_ = false;
+            const ScoreFetchStatus result = onScorePushed(status, userId, json, server, updatedAt);
+            if (callback) callback(result);
+            alignWaitingLogins();
+        });
+    return true;
+}
+
+ScoreFetchStatus ScoreManager::onScorePushed(ParseCloudUpdateStatus status, const std::string& userId,
+                                             const std::string& pushed, const std::string& server,
+                                             const std::string& updatedAt) {
+    const auto end = [&](const char* outcome, ScoreFetchStatus result) {
+        engine::logInfo("%s:end[%s]: userId(%s)", kSyncTag, outcome, userId.c_str());
+        return result;
+    };
+    if (status == ParseCloudUpdateStatus::ServerDataWins) {
+        overwriteClientDataWithServerData(pushed, server);
+        return end("PushFailed_ServerHasNewCopy", ScoreFetchStatus::SyncCompleted);
+    }
+    if (status == ParseCloudUpdateStatus::PushSucceeded) {
+        updateServerSyncTimeInGameScoreState(updatedAt);
+        return end("PushSuccess_DataUpdatedToServer", ScoreFetchStatus::SyncCompleted);
+    }
+    return end("SyncFailed_ServerNotAvailable", ScoreFetchStatus::ServerNotAvailable);
+}
+
+void ScoreManager::scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins) {
+    if (client.empty() || server.empty()) {
+        serverWins = !server.empty();
+        return;
+    }
+    const Record ours = deserializeState(client);
+    const Record theirs = deserializeState(server);
+    serverWins = ours.lastServerUpdateAt != theirs.updatedAt && progressOf(ours) < progressOf(theirs);
+}
+
+bool ScoreManager::overwriteClientDataWithServerData(const std::string& clientAtStart, const std::string& server) {
+    if (serializeState(record_) != clientAtStart) return false;
+
+    Record adopted = deserializeState(server);
+    adopted.lastServerUpdateAt = adopted.updatedAt;
+    const bool isAccount = !adopted.accountType.empty() && adopted.accountType != Schema::AccountType::kGuest;
+    adopted.lastLoginId = isAccount ? adopted.userId : record_.lastLoginId;
+    record_ = std::move(adopted);
+    pushScoreToDisk(false);
+
+    auto& settings = Services::AppManager::userSettings();
+    settings.setKey("last_visited_level", "level" + std::to_string(record_.currSubLevel));
+    settings.setKey("last_visited_master_level", "mlevel" + std::to_string(record_.currMasterLevel));
+    announceNewRecord();
+    return true;
+}
+
+void ScoreManager::announceNewRecord() {
+    for (const auto event : {Common::DiamondCountChanged, Common::HintCountChanged, Common::LifeCountChanged}) {
+        announce(event);
+    }
+}
+
+}  // namespace QmApp::JigsawCommon
