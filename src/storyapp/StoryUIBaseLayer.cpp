@@ -57,8 +57,9 @@ void StoryUIBaseLayer::bindNamedButtons(const Node& rootPanel) {
         if (!button) continue;
         for (const NamedLink& link : kNamedLinks) {
             if (button->name() != link.buttonName) continue;
-            button->setTouchCallback(
-                [this, uri = link.uri](Node* sender, TouchEventType type) { navigateToUriCallback(sender, type, uri); });
+            button->setTouchCallback([this, uri = link.uri](Node* sender, TouchEventType type) {
+                navigateToUriCallback(sender, type, uri);
+            });
         }
     }
 }

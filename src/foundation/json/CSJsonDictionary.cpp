@@ -105,6 +105,11 @@ CSJsonDictionary CSJsonDictionary::getSubDictionary(std::string_view name) const
     return viewOf(memberOf(value_, name));
 }
 
+bool CSJsonDictionary::hasArray(std::string_view name) const {
+    const Value* member = memberOf(value_, name);
+    return member && member->IsArray();
+}
+
 int CSJsonDictionary::getArrayItemCount(std::string_view name) const { return sizeOf(memberOf(value_, name)); }
 
 std::string CSJsonDictionary::getSubStringFromArray(std::string_view name, int index) const {

@@ -31,6 +31,7 @@ public:
     std::string getItemStringValue(std::string_view name) const;
     CSJsonDictionary getSubDictionary(std::string_view name) const;
 
+    bool hasArray(std::string_view name) const;
     int getArrayItemCount(std::string_view name) const;
     std::string getSubStringFromArray(std::string_view name, int index) const;
     CSJsonDictionary getSubItemFromArray(std::string_view name, int index) const;

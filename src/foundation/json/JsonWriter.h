@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace QmApp::Services {
 
@@ -17,13 +18,20 @@ namespace QmApp::Services {
 class JsonWriter {
 public:
     /// The text of the object whose members `writeMembers` adds.
-    static std::string write(const std::function<void(JsonWriter&)>& writeMembers);
+    static std::string write(const std::function<void(JsonWriter&)>& writeMembers) {
+        return writeDocument(false, writeMembers);
+    }
+    /// The same without spaces or line breaks.
+    static std::string writeCompact(const std::function<void(JsonWriter&)>& writeMembers) {
+        return writeDocument(true, writeMembers);
+    }
 
     void addString(std::string_view name, std::string_view value);
     void addInt(std::string_view name, std::int64_t value);
     void addBool(std::string_view name, bool value);
     /// A value that is not finite is written as 0.
     void addDouble(std::string_view name, double value);
+    void addStrings(std::string_view name, const std::vector<std::string>& values);
     void addObject(std::string_view name, const std::function<void()>& writeMembers);
 
     /// An array with one object for each item, whose members `writeMembers(item)` adds.
@@ -39,6 +47,8 @@ public:
 
 private:
     struct Output;
+
+    static std::string writeDocument(bool compact, const std::function<void(JsonWriter&)>& writeMembers);
 
     explicit JsonWriter(Output& output) : output_(output) {}
     void addArray(std::string_view name, const std::function<void()>& writeElements);

@@ -215,8 +215,8 @@ private:
     void onShareCompleted(int code);
     void onLoginCompleted(int code);
 
-    ScoreFetchStatus onScorePushed(Cloud::ParseCloudUpdateStatus status, const std::string& userId, const std::string& pushed,
-                       const std::string& server, const std::string& updatedAt);
+    ScoreFetchStatus onScorePushed(Cloud::ParseCloudUpdateStatus status, const std::string& userId,
+                                   const std::string& pushed, const std::string& server, const std::string& updatedAt);
     void onSocialLogin(int code);
     void alignWaitingLogins();
     void pushGuestData(const std::string& userId, SyncCallback callback);

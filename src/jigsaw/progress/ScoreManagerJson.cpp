@@ -31,16 +31,11 @@ struct NumberField {
 
 // Both in the order of writing.
 constexpr TextField kTextFields[] = {
-    {"userId", &Record::userId},
-    {"userName", &Record::userName},
-    {"accountType", &Record::accountType},
-    {"version", &Record::version},
-    {"lastLoginId", &Record::lastLoginId},
-    {"lastServerUpdateAt", &Record::lastServerUpdateAt},
-    {"dataKey", &Record::dataKey},
-    {"objectId", &Record::objectId, false},
-    {"appName", &Record::appName, false},
-    {"updatedAt", &Record::updatedAt, false},
+    {"userId", &Record::userId},           {"userName", &Record::userName},
+    {"accountType", &Record::accountType}, {"version", &Record::version},
+    {"lastLoginId", &Record::lastLoginId}, {"lastServerUpdateAt", &Record::lastServerUpdateAt},
+    {"dataKey", &Record::dataKey},         {"objectId", &Record::objectId, false},
+    {"appName", &Record::appName, false},  {"updatedAt", &Record::updatedAt, false},
 };
 
 constexpr NumberField kNumberFields[] = {
