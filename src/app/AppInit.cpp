@@ -10,7 +10,11 @@
 #include "foundation/services/AppManager.h"
 #include "foundation/util/Numbers.h"
 #include "foundation/util/Random.h"
+#include "jigsaw/progress/ScoreManager.h"
 #include "social/android/FacebookManager.h"
+#include "storyapp/StoryAppFactory.h"
+#include "storyapp/StoryAppManager.h"
+#include "storyapp/StoryAppProtocolHandler.h"
 #include "templates/activities/ActivityParsers.h"
 
 namespace QmApp::Common {
@@ -30,6 +34,10 @@ bool AppInit::Initialize() {
     services.setPlatformInteropInstance(&PlatformInterop::getInstance());
     services.setFacebookManagerInstance(&Social::FacebookManager::getInstance());
 
+    Services::StoryAppManager::get().setScoreManagerInstance(&JigsawCommon::ScoreManager::getInstance());
+
+    StoryAppCommon::StoryAppFactory::registerWithBigFactory();
+    StoryAppProtocolHandler::registerWithProtocolFactory();
     BigFactory::getInstance().registerWithCustomFactory(AdsLoader::kCreatorId, AdsLoader::injectCreateDependency);
 
     Services::registerActivityParsers(Services::DataController::getInstance());

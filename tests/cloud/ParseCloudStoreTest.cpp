@@ -1,5 +1,4 @@
 #include "cloud/ParseCloudStore.h"
-
 #include "support/AppTest.h"
 #include "support/LoopbackServer.h"
 
@@ -20,9 +19,8 @@ constexpr char kNoRecord[] = R"({"results":[]})";
 class ParseCloudStoreTest : public AppTest {
 protected:
     void SetUp() override {
-        options.environment = {{"TESSIVO_CLOUD_URL", server.url()},
-                               {"TESSIVO_CLOUD_APP_ID", "app"},
-                               {"TESSIVO_CLOUD_REST_KEY", "rest"}};
+        options.environment = {
+            {"TESSIVO_CLOUD_URL", server.url()}, {"TESSIVO_CLOUD_APP_ID", "app"}, {"TESSIVO_CLOUD_REST_KEY", "rest"}};
         boot();
     }
 
@@ -44,7 +42,8 @@ protected:
         return outcome();
     }
     Status leaders(const std::optional<ParseCloudStore::Names>& userIds = {}) {
-        userIds ? store.pullLeadersDataAsync(*userIds, keys, noteStatus()) : store.pullLeadersDataAsync(keys, noteStatus());
+        userIds ? store.pullLeadersDataAsync(*userIds, keys, noteStatus())
+                : store.pullLeadersDataAsync(keys, noteStatus());
         return outcome();
     }
 
@@ -82,11 +81,11 @@ TEST_F(ParseCloudStoreTest, APushCreatesReplacesOrYields) {
     EXPECT_THAT(sent(), ElementsAre(kRecordQuery, "POST /1/classes/GameScore/"));
     const auto write = server.requests().back();
     EXPECT_EQ(write.body, R"({"mine":1})");
-    EXPECT_THAT(write.headers, testing::IsSupersetOf(std::map<std::string, std::string>{
-                                   {"x-parse-application-id", "app"},
-                                   {"x-parse-rest-api-key", "rest"},
-                                   {"x-parse-revocable-session", "1"},
-                                   {"content-type", "application/json"}}));
+    EXPECT_THAT(write.headers,
+                testing::IsSupersetOf(std::map<std::string, std::string>{{"x-parse-application-id", "app"},
+                                                                         {"x-parse-rest-api-key", "rest"},
+                                                                         {"x-parse-revocable-session", "1"},
+                                                                         {"content-type", "application/json"}}));
 
     server.on(kClass, {.body = kStoredRecord});
     EXPECT_EQ(push(), Status::PushSucceeded);
@@ -127,8 +126,9 @@ TEST_F(ParseCloudStoreTest, EachLeaderboardHasItsQueryAndItsCache) {
     server.on(kClass, {.body = kNoRecord});
     EXPECT_EQ(leaders({{"1", "2", "3"}}), Status::LeadersFetched);
 
-    EXPECT_THAT(sent(), ElementsAre(query + "%7B%22accountType%22%3A%22facebook%22%7D",
-                                    query + "%7B%22userId%22%3A%7B%22%24in%22%3A%5B%221%22%2C%222%22%2C%223%22%5D%7D%7D"));
+    EXPECT_THAT(sent(),
+                ElementsAre(query + "%7B%22accountType%22%3A%22facebook%22%7D",
+                            query + "%7B%22userId%22%3A%7B%22%24in%22%3A%5B%221%22%2C%222%22%2C%223%22%5D%7D%7D"));
     EXPECT_EQ(store.pullLeadersDataCached(keys), kStoredRecord);
     EXPECT_EQ(store.pullLeadersDataCached({"1", "2", "3"}, keys), kNoRecord);
 }

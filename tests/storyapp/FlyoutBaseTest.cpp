@@ -1,10 +1,9 @@
-#include "storyapp/FlyoutBase.h"
-
 #include "controls/ProtocolHandler.h"
 #include "controls/buttons/TouchableSprite.h"
 #include "engine/ui/Button.h"
 #include "foundation/navigation/BigFactory.h"
 #include "foundation/util/Input.h"
+#include "storyapp/FlyoutBase.h"
 #include "storyapp/FlyoutParts.h"
 #include "storyapp/GameAreaManagerBase.h"
 #include "storyapp/StoryAppManager.h"
@@ -52,7 +51,8 @@ protected:
     void SetUp() override {
         boot();
         scene()->listen<engine::TouchListener>()->onBegan = [this](const auto&) { return ++pageTouches > 0; };
-        pageBackKey_ = Utilities::addBackKeyListeners(scene(), [this] { ++pageBackKeys; }, Utilities::kSceneBackKeyPriority);
+        pageBackKey_ = Utilities::addBackKeyListeners(
+            scene(), [this] { ++pageBackKeys; }, Utilities::kSceneBackKeyPriority);
     }
 
     int pageTouches = 0;
@@ -146,9 +146,9 @@ TEST_F(FlyoutBaseTest, AWidgetFileIsCentredAndItsNamedButtonsLeadToTheirScreens)
         return R"({"type":"button","y":50,"x":)" + std::to_string(x) + R"(,"name":")" + name + R"(","image":")" +
                kButton + R"("})";
     };
-    auto* menu = engine::make<Menu>(dataDirectory().write(
-        "menu.json", R"({"tag":81,"width":300,"height":100,"children":[)" + button("Setting", 150) + "," +
-                         button("Settings", 40) + "]}"));
+    auto* menu = engine::make<Menu>(
+        dataDirectory().write("menu.json", R"({"tag":81,"width":300,"height":100,"children":[)" +
+                                               button("Setting", 150) + "," + button("Settings", 40) + "]}"));
     std::vector<std::string> opened;
     BigFactory::getInstance().registerwithFactory("StoryApp.SettingLayer", [&](auto&, const std::string& uri) {
         opened.push_back(uri);

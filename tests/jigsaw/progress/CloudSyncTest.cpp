@@ -85,8 +85,9 @@ protected:
     }
 
     /// Logs in as a page does, and gives the outcomes that its alignment reported.
-    std::vector<ScoreFetchStatus> logIn(const std::string& id, const std::function<void()>& before = [] {},
-                                        const std::function<void()>& after = [] {}) {
+    std::vector<ScoreFetchStatus> logIn(
+        const std::string& id, const std::function<void()>& before = [] {},
+        const std::function<void()>& after = [] {}) {
         std::vector<ScoreFetchStatus> outcomes;
         accounts->logIn(id, [&] {
             before();
@@ -187,7 +188,8 @@ TEST_F(SyncBackendTest, TheFurtherAdvancedCopyWinsAConflict) {
 TEST_F(SyncBackendTest, AChangeMadeDuringASyncIsNeitherOverwrittenNorLost) {
     backend.add(accountRecord("ann", "Ann", 2));
     start();
-    logIn("ann", [] {}, [] { winLevels(3); });
+    logIn(
+        "ann", [] {}, [] { winLevels(3); });
     EXPECT_EQ(levelsWon(), 3);
     EXPECT_EQ(levelsInCloud("ann"), 3);
 }
@@ -222,7 +224,9 @@ TEST_F(SyncBackendTest, ASecondAccountDoesNotInheritTheFirstOnesProgress) {
 TEST_F(SyncBackendTest, AnAccountGetsItsOwnRecordEvenIfThePlayerActsDuringTheLogin) {
     backend.add(accountRecord("bob", "Bob", 1));
     startAfterAnotherAccount();
-    EXPECT_THAT(logIn("bob", [] {}, [] { scores().addDiamonds(1); }), ElementsAre(ScoreFetchStatus::SyncCompleted));
+    EXPECT_THAT(logIn(
+                    "bob", [] {}, [] { scores().addDiamonds(1); }),
+                ElementsAre(ScoreFetchStatus::SyncCompleted));
     EXPECT_EQ(record().userId, "bob");
     EXPECT_EQ(levelsWon(), 1);
 }
@@ -230,10 +234,12 @@ TEST_F(SyncBackendTest, AnAccountGetsItsOwnRecordEvenIfThePlayerActsDuringTheLog
 TEST_F(SyncBackendTest, ALogoutDuringALoginsPullKeepsTheGuestsRecord) {
     backend.add(accountRecord("bob", "Bob", 1));
     startAfterAnotherAccount();
-    logIn("bob", [] {}, [] {
-        QmApp::Social::socialManager().logout();
-        scores().disconnectScoreDataFromAccountOnLogout();
-    });
+    logIn(
+        "bob", [] {},
+        [] {
+            QmApp::Social::socialManager().logout();
+            scores().disconnectScoreDataFromAccountOnLogout();
+        });
     EXPECT_EQ(record().userId, getGuestId());
     EXPECT_EQ(levelsWon(), 4);
 }

@@ -11,8 +11,8 @@ inline ScoreManager& scores() { return ScoreManager::getInstance(); }
 /// Accounts a win of each of the next levels, with two stars and 100 points.
 inline void winLevels(int count) {
     for (int won = 0; won < count; ++won) {
-        scores().accountPlayAttemptInGameScore(scores().getCurrentMasterLevelId(), scores().getCurrentSubLevelId(), true,
-                                               {.totalScore = 100, .stars = 2});
+        scores().accountPlayAttemptInGameScore(scores().getCurrentMasterLevelId(), scores().getCurrentSubLevelId(),
+                                               true, {.totalScore = 100, .stars = 2});
     }
 }
 

@@ -16,7 +16,9 @@ using QmApp::Services::AppManager;
 using testing::ElementsAre;
 using Record = ScoreManager::Record;
 
-Record storedRecord() { return ScoreManager::deserializeState(AppManager::userSettings().getKey(ScoreManager::stateDbKey)); }
+Record storedRecord() {
+    return ScoreManager::deserializeState(AppManager::userSettings().getKey(ScoreManager::stateDbKey));
+}
 
 void raiseGlobal(GlobalEvent event, int code, const std::string& text = {}) {
     GlobalEventHub::getInstance().executeEvent(event, code, text);
