@@ -1,9 +1,8 @@
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 #include <tinyxml2.h>
 
 #include "ads/AdsManager.h"
 #include "foundation/config/ConfigurationBase.h"
+#include "foundation/json/JsonWriter.h"
 #include "foundation/platform/DeviceInfoBase.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/util/Text.h"
@@ -62,27 +61,19 @@ std::vector<AdsCoreSchema> AdsManager::getAdConfig(const std::string& adId) cons
 }
 
 std::string AdsManager::serializeAdsCoreSchema(const AdsCoreSchema& config) {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer writer{text};
-    writer.StartObject();
-    for (const auto& [name, value] : {std::pair{"qmAdId", config.adId},
-                                      {"adUnitId", config.adUnitId},
-                                      {"appId", config.appId},
-                                      {"zoneId", config.zoneId},
-                                      {"provider", config.provider},
-                                      {"platform", config.platform},
-                                      {"adType", config.adType},
-                                      {"appSignature", config.appSignature}}) {
-        writer.Key(name);
-        writer.String(value.c_str());
-    }
-    for (const auto& [name, value] :
-         {std::pair{"h", config.height}, {"w", config.width}, {"probability", config.probability}}) {
-        writer.Key(name);
-        writer.Int(value);
-    }
-    writer.EndObject();
-    return text.GetString();
+    return Services::JsonWriter::writeCompact([&](Services::JsonWriter& json) {
+        json.addString("qmAdId", config.adId);
+        json.addString("adUnitId", config.adUnitId);
+        json.addString("appId", config.appId);
+        json.addString("zoneId", config.zoneId);
+        json.addString("provider", config.provider);
+        json.addString("platform", config.platform);
+        json.addString("adType", config.adType);
+        json.addString("appSignature", config.appSignature);
+        json.addInt("h", config.height);
+        json.addInt("w", config.width);
+        json.addInt("probability", config.probability);
+    });
 }
 
 }  // namespace QmApp::Common
