@@ -47,6 +47,7 @@ private:
     void report(InlinePurchaseButtonState state) const;
 
     void showMessage(std::string text);
+    static void pulseEffect(Node* node);
     static void removePulseEffect(Node* node);
 
     engine::Ref<Node> boxImage_;
