@@ -1,5 +1,4 @@
 #include "storyapp/InlinePurchaseButton.h"
-
 #include "support/AppTest.h"
 
 namespace {
