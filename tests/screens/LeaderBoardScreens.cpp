@@ -1,0 +1,63 @@
+#include "controls/buttons/ToggleButton.h"
+#include "jigsaw/flyouts/LeaderBoardFlyout.h"
+#include "screens/ScreenTest.h"
+#include "social/FacebookManagerBase.h"
+#include "support/Backend.h"
+#include "support/Jvm.h"
+
+namespace support {
+namespace {
+
+void openBoard() {
+    QmApp::JigsawCommon::LeaderBoardFlyout::create()->show();
+    settleNetwork();
+}
+
+void showFriends() {
+    tap(find<QmApp::Controls::ToggleButton>());
+    settleNetwork();
+}
+
+TEST_F(ScreenTest, LeaderBoardOffline) {
+    boot();
+    openBoard();
+    shoot("leaderboard-offline");
+    showFriends();
+    shoot("leaderboard-logged-out");
+}
+
+using ScreenBackendTest = ScreenTest;
+
+TEST_F(ScreenBackendTest, LeaderBoards) {
+    const Backend backend;
+    // The first four are the sandbox's player and friends.
+    const Backend::Record players[] = {
+        accountRecord("1001", "Sandy Box", 14, 1450),
+        accountRecord("1002", "Mia Reef", 41, 2310),
+        accountRecord("1003", "Léo Dune", 9, 1275),
+        accountRecord("1004", "Noor Frost", 23, 1840),
+        accountRecord("2001", "Maximiliane Wolkenschieber-Hohenstein", 64, 3120),
+        accountRecord("2002", "さくら", 52, 2705),
+        accountRecord("2003", "Аня Морозова", 30, 2015),
+        accountRecord("2004", "Bartholomew Featherstonehaugh the Younger", 19, 1660),
+        accountRecord("2005", "Tom", 12, 1390),
+        accountRecord("2006", "Ida", 2, 800),
+    };
+    for (const auto& player : players) backend.add(player);
+    options.environment = backend.environment();
+    const Jvm jvm({.sandbox = true});
+    boot();
+    QmApp::Social::socialManager().loginAsync({});
+    advance(0.1);
+    settleNetwork();
+
+    openBoard();
+    EXPECT_TRUE(findText("Tom"));
+    shoot("leaderboard-global");
+    showFriends();
+    EXPECT_FALSE(findText("Tom"));
+    shoot("leaderboard-friends");
+}
+
+}  // namespace
+}  // namespace support
