@@ -59,11 +59,9 @@ std::string levelOf(const GameScoreSchema& player) {
 
 Node* createFBImageSprite(const std::string& userId, Size size) {
     const Size pixels = size * engine::View::get().contentScale();
-    auto* picture = Common::NwSprite::create(
+    return Common::NwSprite::create(
         Common::Utilities::getFacebookImageUri(userId, static_cast<int>(pixels.width), static_cast<int>(pixels.height)),
         static_cast<int>(size.width), static_cast<int>(size.height));
-    picture->download();
-    return picture;
 }
 
 Controls::div* createPortrait(const Portrait& portrait, const GameScoreSchema& player) {
@@ -93,11 +91,13 @@ Node* createTopLeaderTexts(const GameScoreSchema& leader, Size size) {
     constexpr float kNumbersShare = 0.3f;
     constexpr float kNumbersFontSize = 12;
     constexpr float kNameFontSize = 7;
+    constexpr float kLineGap = 2;
 
     auto* numbers = createBox({size.width, size.height * kNumbersShare});
     numbers->addChildToLeft(createText(std::to_string(leader.totalScore), kNumbersFontSize, Fonts::textBold()));
     numbers->addChildToRight(createText(levelOf(leader), kNumbersFontSize));
     auto* texts = createBox(size);
+    texts->setItemMargin(0, kLineGap);
     texts->addChildToBottom(numbers);
     texts->addChildToBottom(
         createName(leader, kNameFontSize, {size.width, size.height / 2}, engine::TextAlignY::Bottom));
