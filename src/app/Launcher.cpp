@@ -58,6 +58,7 @@ JNIEXPORT jstring Java_com_quillmoor_tessivoapp_Tessivo_nativePrepare(JNIEnv* en
                                                                       jstring language, jboolean verbose) {
     engine::setLogVerbose(verbose);
     engine::Application::setLanguage(jni::toString(env, language));
+    engine::logInfo("Language: %s", engine::Application::language().c_str());
     return jni::toJava(env, prepareDirectories(jni::toString(env, assets), jni::toString(env, data))).release();
 }
 

@@ -35,9 +35,9 @@ protected:
     }
 
     /// Waits for the game's window, and gives its place and size.
-    static std::string windowGeometry() {
-        Process search({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tessivo$",
-                        "getwindowgeometry"});
+    static std::string windowOf(const Process& game) {
+        Process search({"timeout", "60", "xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                        std::to_string(game.id()), "--class", ".", "getwindowgeometry"});
         search.wait();
         return search.output();
     }
@@ -56,7 +56,7 @@ protected:
 TEST_F(PlayTest, OpensAWindowRefusesASecondCopyAndClosesCleanly) {
     startDisplay();
     Process game(play());
-    ASSERT_THAT(windowGeometry(), HasSubstr("1366x768")) << game.errors();
+    ASSERT_THAT(windowOf(game), HasSubstr("1366x768")) << game.errors();
     expectOneClearLine(play(), 1, "already running");
 
     game.signal(SIGTERM);
@@ -73,10 +73,10 @@ TEST_F(PlayTest, TheOptionsChooseTheWindowTheLogAndTheDataDirectory) {
     for (auto [options, directory] : cases) {
         options.insert(options.end(), {"--window", "800x480", "--language", "fr", "--verbose"});
         Process game(play(options));
-        ASSERT_THAT(windowGeometry(), HasSubstr("800x480")) << game.errors();
+        ASSERT_THAT(windowOf(game), HasSubstr("800x480")) << game.errors();
         game.signal(SIGTERM);
         EXPECT_EQ(game.wait(), 0);
-        EXPECT_THAT(game.errors(), HasSubstr("resource_chrome_fr"));
+        EXPECT_THAT(game.errors(), HasSubstr("Language: fr"));
         EXPECT_TRUE(fs::exists(directory + "/qmtessivo.sqlite")) << directory;
     }
     EXPECT_FALSE(fs::exists("tessivo"));

@@ -22,6 +22,7 @@ public:
     /// Blocks until the program ends. Its exit status, or -1 when a signal ended it.
     int wait();
     void signal(int number) const;
+    pid_t id() const { return id_; }
 
     /// What it printed and was not read yet; complete once it has ended.
     const std::string& output() const { return output_; }
