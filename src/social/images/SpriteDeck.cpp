@@ -3,6 +3,7 @@
 #include "controls/effects/NodeBuilders.h"
 #include "engine/input/Listeners.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/util/Random.h"
 #include "foundation/util/Text.h"
 #include "social/images/NwSprite.h"
 
@@ -18,7 +19,7 @@ constexpr Vec2 kStackStep{2, 2};
 constexpr float kFanGap = 2;
 constexpr int kTopCardZ = 1000;
 constexpr float kCollapseSeconds = 3;
-constexpr char kCollapseKey[] = "SpriteDeck::SpriteDeck";
+constexpr int kKeyNumbers = 99999;
 
 engine::Node* createPicture(const std::string& uri, engine::Size size) {
     // Without a picture address the uri is empty, and its card stays blank as it does without a network.
@@ -32,7 +33,9 @@ engine::Node* createPicture(const std::string& uri, engine::Size size) {
 
 }  // namespace
 
-SpriteDeck::SpriteDeck() {
+SpriteDeck::SpriteDeck()
+    : collapseKey_(Utilities::format("SpriteDeck::SpriteDeck{0}",
+                                     Utilities::itos(Utilities::getRandomNumberWithinRange(0, kKeyNumbers)))) {
     setContentSize(kDefaultSize);
     setAnchor({0.5f, 0.5f});
 
@@ -61,7 +64,7 @@ void SpriteDeck::load() {
 
 void SpriteDeck::toggleExpand() {
     if (cards_.empty()) return;
-    unschedule(kCollapseKey);
+    unschedule(collapseKey_);
     expanded_ = !expanded_;
 
     Vec2 position = cards_.front()->position();
@@ -69,7 +72,7 @@ void SpriteDeck::toggleExpand() {
         card->setPosition(position);
         position = position + (expanded_ ? Vec2{card->width() + kFanGap, 0} : kStackStep);
     }
-    if (expanded_) scheduleOnce(kCollapseKey, kCollapseSeconds, [this] { toggleExpand(); });
+    if (expanded_) scheduleOnce(collapseKey_, kCollapseSeconds, [this] { toggleExpand(); });
 }
 
 }  // namespace QmApp::Common

@@ -25,6 +25,7 @@ private:
     std::vector<std::string> uris_;
     std::vector<engine::Ref<engine::Node>> cards_;
     bool expanded_ = false;
+    std::string collapseKey_;
 };
 
 }  // namespace QmApp::Common
