@@ -1,0 +1,88 @@
+#include "jigsaw/cutter/RegionFinder.h"
+
+#include <cstdlib>
+
+namespace QmApp::JigsawCommon {
+
+using Common::Coordinate;
+using Common::HorizontalSegment;
+
+namespace {
+
+constexpr std::uint8_t kPainted = 255;
+constexpr int kWest = -1;
+constexpr int kEast = 1;
+
+bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
+    return std::abs(a.left.x - b.left.x) <= 1 && std::abs(a.right.x - b.right.x) <= 1;
+}
+
+}  // namespace
+
+RegionFinder::RegionFinder(const engine::Image& mask)
+    : width_(mask.width), height_(mask.height), alphas_(mask.pixels.size() / 4), lastRunOfRow_(mask.height) {
+    const std::uint8_t* rgba = mask.pixels.data();
+    for (std::uint8_t *alpha = alphas_.data(), *end = alpha + alphas_.size(); alpha != end; ++alpha, rgba += 4) {
+        *alpha = rgba[3];
+    }
+}
+
+std::vector<Region> RegionFinder::findRegions() {
+    std::vector<Region> regions;
+    const int step = width_ / kSeedsPerRow;
+    if (step == 0) return regions;
+    for (int y = step; y < height_; y += step) {
+        for (int x = step; x < width_ && regions.size() < kMostRegions; x += step) {
+            if (alphaRow(y)[x] == 0) regions.push_back(getBoundedPieceFill({x, y}));
+        }
+    }
+    return regions;
+}
+
+Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
+    Region region;
+    stack_.push_back({seed.x, seed.y});
+    while (!stack_.empty()) {
+        const Common::FillQueueElement entry = stack_.back();
+        stack_.pop_back();
+        if (alphaRow(entry.y)[entry.x] == kPainted) continue;
+
+        const Coordinate start{entry.x, entry.y};
+        const Coordinate left = greedyPaintHorizontalDirection(start, kWest);
+        const HorizontalSegment run{greedyPaintHorizontalDirection(eastOf(start), kEast), left};
+        if (run.length() > 0) region.push_back(run);
+        lastRunOfRow_[entry.y] = run;
+        processVerticalParallelLineOfCurrentPointToQueue(run, entry.y - 1, entry.parentRow);
+        processVerticalParallelLineOfCurrentPointToQueue(run, entry.y + 1, entry.parentRow);
+    }
+    return region;
+}
+
+/// Returns the last pixel painted: the one before `from` when there was none.
+Coordinate RegionFinder::greedyPaintHorizontalDirection(Coordinate from, int direction) {
+    std::uint8_t* const alphas = alphaRow(from.y);
+    const int edge = direction == kEast ? width_ : -1;
+    int x = from.x;
+    for (; x != edge && alphas[x] < borderAlpha; x += direction) alphas[x] = kPainted;
+    return {x - direction, from.y};
+}
+
+void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(const HorizontalSegment& run, int row,
+                                                                    int parentRow) {
+    if (row < 0 || row >= height_) return;
+    // A run that matches the one it came from has nothing new on that side.
+    if (row == parentRow && nearlyAligned(lastRunOfRow_[row], run)) return;
+    pushRelativeHorizotalOfCurrentXInQueueNonGreedy(run, row);
+}
+
+void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const HorizontalSegment& run, int row) {
+    const std::uint8_t* const alphas = alphaRow(row);
+    const int end = run.right.x;
+    for (int x = run.left.x; x < end; ++x) {
+        if (alphas[x] > borderAlpha) continue;
+        stack_.push_back({x, row, run.left.y});
+        while (x < end && alphas[x] <= borderAlpha) ++x;
+    }
+}
+
+}  // namespace QmApp::JigsawCommon

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/draw/Image.h"
+#include "foundation/util/Pixels.h"
+
+namespace QmApp::JigsawCommon {
+
+/// A mask pixel of this alpha or more is part of a cut line.
+inline constexpr int borderAlpha = 200;
+
+/// The pixels of one piece, as runs in the order they were painted.
+using Region = std::vector<Common::HorizontalSegment>;
+
+/// Finds the areas that the lines of a grid mask enclose, by scanline flood fill.
+class RegionFinder {
+public:
+    /// Seeds are tried on a lattice this many steps wide, so a mask needs at least as many pixels.
+    static constexpr int kSeedsPerRow = 64;
+    static constexpr std::size_t kMostRegions = 100;
+
+    /// The mask is RGBA and is left as it is.
+    explicit RegionFinder(const engine::Image& mask);
+
+    /// In the row-major order of their first seeds.
+    std::vector<Region> findRegions();
+
+private:
+    Region getBoundedPieceFill(Common::Coordinate seed);
+    Common::Coordinate greedyPaintHorizontalDirection(Common::Coordinate from, int direction);
+    void processVerticalParallelLineOfCurrentPointToQueue(const Common::HorizontalSegment& run, int row, int parentRow);
+    void pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const Common::HorizontalSegment& run, int row);
+    std::uint8_t* alphaRow(int y) { return alphas_.data() + static_cast<std::size_t>(y) * width_; }
+
+    int width_;
+    int height_;
+    /// The mask's alpha channel. A painted pixel turns opaque, which saves a set of visited pixels.
+    std::vector<std::uint8_t> alphas_;
+    std::vector<Common::HorizontalSegment> lastRunOfRow_;
+    std::vector<Common::FillQueueElement> stack_;
+};
+
+}  // namespace QmApp::JigsawCommon
