@@ -1,6 +1,7 @@
 #include "jigsaw/board/JigsawBaseLayer.h"
 
 #include "controls/Timer.h"
+#include "controls/effects/NodeBuilders.h"
 #include "engine/action/Actions.h"
 #include "engine/input/Events.h"
 #include "foundation/analytics/Instrumentation.h"
@@ -25,7 +26,7 @@ constexpr int kFaintOpacity = 10;
 constexpr float kLongestFlightSeconds = 3;
 
 std::string localised(const char* keyPattern, const std::string& name) {
-    return Common::ResourceLoader::getInstance().getLocString(Utilities::format(keyPattern, name));
+    return Utilities::localized(Utilities::format(keyPattern, name));
 }
 
 }  // namespace

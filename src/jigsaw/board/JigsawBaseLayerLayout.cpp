@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "controls/Timer.h"
-#include "controls/TouchableSprite.h"
-#include "controls/div.h"
+#include "controls/buttons/TouchableSprite.h"
+#include "controls/layout/div.h"
 #include "engine/app/View.h"
 #include "engine/input/Listeners.h"
 #include "foundation/scenes/DomUtils.h"
@@ -16,7 +16,6 @@ namespace QmApp::JigsawCommon {
 
 using namespace engine;
 using Common::DomUtils::setSelector;
-using Controls::div;
 namespace Utilities = Common::Utilities;
 
 namespace {
@@ -70,13 +69,6 @@ Node* framed(Node* content, const std::string& frameImage, const std::string& ic
     return frame;
 }
 
-Node* createButton(const std::string& image, std::function<void()> onClick) {
-    auto* button = Controls::TouchableSprite::create([onClick = std::move(onClick)](auto&&...) { onClick(); }, true,
-                                                     Controls::SpriteTouchEffect::Jelly);
-    button->setTexture(GameArt::button(image));
-    return button;
-}
-
 }  // namespace
 
 bool JigsawBaseLayer::loadJigsawUi(DecodedImages& images) {
@@ -86,7 +78,7 @@ bool JigsawBaseLayer::loadJigsawUi(DecodedImages& images) {
 
     const Rect visible = View::get().visibleRect();
     const Size canvas{std::max(visible.size.width, visible.size.height * kNarrowestCanvas), visible.size.height};
-    div* container = div::create(canvas);
+    Controls::div* container = Controls::div::create(canvas);
     setSelector(container, "parentAreaContainer");
     container->setScale(Utilities::getScaleF(canvas, visible.size));
     container->setPosition(visible.centre());
@@ -110,9 +102,9 @@ bool JigsawBaseLayer::loadJigsawUi(DecodedImages& images) {
     const float headerHeight = (canvas.height - pictureHeight) * kHeaderShareOfSpareHeight;
 
     Node* tray = createRightContainer({trayWidth, pictureHeight});
-    container->addChildToLeft(div::createDummyDiv({leftMargin, 0}));
+    container->addChildToLeft(Controls::div::createDummyDiv({leftMargin, 0}));
     container->addChildToLeft(pictureArea);
-    container->addChildToRight(div::createDummyDiv({rightMargin, 0}));
+    container->addChildToRight(Controls::div::createDummyDiv({rightMargin, 0}));
     container->addChildToRight(tray);
     for (Node* column : {pictureArea, tray}) column->setY(canvas.height - headerHeight - pictureHeight / 2);
 
@@ -145,7 +137,7 @@ Node* JigsawBaseLayer::loadGameAreaUi(const Image& picture, const Image& mask) {
 
 Node* JigsawBaseLayer::createHeader(Size size, float rightMargin, float trayWidth, const Node& pictureArea) {
     Node* score = createScoreButton();
-    div* header = div::create(size);
+    Controls::div* header = Controls::div::create(size);
     header->setPadding(kBarPadding, rightMargin + (trayWidth - score->width()) / 2, kBarPadding, kBarSidePadding);
     header->addChildToLeft(createPauseButton());
     header->addChildInCenter(createTimerButton());
@@ -155,14 +147,14 @@ Node* JigsawBaseLayer::createHeader(Size size, float rightMargin, float trayWidt
         Node* counter = levelData_->movegoal > 0 ? createMoveButton() : createDiamondButton();
         const float gap = size.width - pictureArea.boundingBox().maxX() - (score->width() + kBarSidePadding) +
                           counter->childByName(kIconName)->width();
-        header->addChildToRight(div::createDummyDiv({gap, kBarSidePadding}));
+        header->addChildToRight(Controls::div::createDummyDiv({gap, kBarSidePadding}));
         header->addChildToRight(counter);
     }
     return header;
 }
 
 Node* JigsawBaseLayer::createFooter(Size size) {
-    div* footer = div::create(size);
+    Controls::div* footer = Controls::div::create(size);
     footer->setPadding(kBarPadding, kBarSidePadding, kBarPadding, kBarSidePadding);
     footer->addChildToLeft(createHintsButton());
     return footer;
@@ -201,7 +193,7 @@ Node* JigsawBaseLayer::createHintsButton() {
     hintsCounter_->setFontSize(kHintFontSize);
     hintsCounter_->initialize();
 
-    Node* button = createButton("gamepage_hints_button.png", [this] { onHintButtonClick(); });
+    Node* button = Controls::TouchableSprite::createJelly(GameArt::button("gamepage_hints_button.png"), [this] { onHintButtonClick(); });
     Sprite* badge = Sprite::create(GameArt::decorative("gamepage_hint_number.png"));
     badge->setScale(kHintBadgeScale);
     badge->setPosition({badge->width() / 2, button->height() + badge->height() / 4});
@@ -211,7 +203,7 @@ Node* JigsawBaseLayer::createHintsButton() {
 }
 
 Node* JigsawBaseLayer::createPauseButton() {
-    return createButton("gamepage_pause_button.png", [this] { onPauseButtonClick(); });
+    return Controls::TouchableSprite::createJelly(GameArt::button("gamepage_pause_button.png"), [this] { onPauseButtonClick(); });
 }
 
 /// Flyouts cover the board for most of the time that it is not in play, but not in the moments between them.

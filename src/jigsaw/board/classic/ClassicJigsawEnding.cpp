@@ -1,4 +1,5 @@
 // How a play is won or lost.
+#include "controls/effects/NodeBuilders.h"
 #include "engine/action/Actions.h"
 #include "jigsaw/board/BoardEffects.h"
 #include "jigsaw/board/classic/ClassicJigsawLayer.h"

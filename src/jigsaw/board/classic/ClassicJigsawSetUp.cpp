@@ -1,5 +1,5 @@
 // From a level's record to a board in play.
-#include "controls/div.h"
+#include "controls/layout/div.h"
 #include "engine/core/Log.h"
 #include "foundation/util/Geometry.h"
 #include "foundation/util/Random.h"

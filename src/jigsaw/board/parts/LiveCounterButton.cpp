@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/QmLabel.h"
+#include "controls/layout/QmLabel.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "foundation/resources/AudioManager.h"
