@@ -96,7 +96,8 @@ Player::Piece* Player::choosePiece() const {
     const EditableListView& list = *tray();
     const auto effort = [&](const Hole* hole) {
         const Piece* piece = hole->getCurrentPiece();
-        return std::tuple{!hole->hasFeature(FeatureKind::TimeBomb), isInTray(piece, list), std::abs(offsetInTray(piece, list))};
+        return std::tuple{!hole->hasFeature(FeatureKind::TimeBomb), isInTray(piece, list),
+                          std::abs(offsetInTray(piece, list))};
     };
     return open.empty() ? nullptr : (*std::ranges::min_element(open, {}, effort))->getCurrentPiece();
 }
@@ -121,7 +122,8 @@ void Player::letGo() { release(); }
 
 void Player::letGoClearOfMines(const Piece* piece) {
     if (const engine::Ref<Layer> layer = game()) {
-        advanceUntil([&] { return !layer->isPlaying() || !wouldHitMine(layer->getBoard(), piece); }, kLongestMineSeconds);
+        advanceUntil([&] { return !layer->isPlaying() || !wouldHitMine(layer->getBoard(), piece); },
+                     kLongestMineSeconds);
     }
     letGo();
 }

@@ -193,7 +193,8 @@ Node* JigsawBaseLayer::createHintsButton() {
     hintsCounter_->setFontSize(kHintFontSize);
     hintsCounter_->initialize();
 
-    Node* button = Controls::TouchableSprite::createJelly(GameArt::button("gamepage_hints_button.png"), [this] { onHintButtonClick(); });
+    Node* button = Controls::TouchableSprite::createJelly(GameArt::button("gamepage_hints_button.png"),
+                                                          [this] { onHintButtonClick(); });
     Sprite* badge = Sprite::create(GameArt::decorative("gamepage_hint_number.png"));
     badge->setScale(kHintBadgeScale);
     badge->setPosition({badge->width() / 2, button->height() + badge->height() / 4});
@@ -203,7 +204,8 @@ Node* JigsawBaseLayer::createHintsButton() {
 }
 
 Node* JigsawBaseLayer::createPauseButton() {
-    return Controls::TouchableSprite::createJelly(GameArt::button("gamepage_pause_button.png"), [this] { onPauseButtonClick(); });
+    return Controls::TouchableSprite::createJelly(GameArt::button("gamepage_pause_button.png"),
+                                                  [this] { onPauseButtonClick(); });
 }
 
 /// Flyouts cover the board for most of the time that it is not in play, but not in the moments between them.

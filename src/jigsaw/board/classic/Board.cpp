@@ -21,7 +21,8 @@ engine::Rect cornerAndSize(const engine::Node& node) {
 }
 
 Hole* mostCovered(const Holes& holes, const JigsawPuzzlePiece* piece) {
-    const auto best = std::ranges::max_element(holes, {}, [&](Hole* hole) { return getPieceAndHoleOverlap(piece, hole); });
+    const auto best =
+        std::ranges::max_element(holes, {}, [&](Hole* hole) { return getPieceAndHoleOverlap(piece, hole); });
     return best == holes.end() ? nullptr : best->get();
 }
 
@@ -38,7 +39,8 @@ float getPieceAndHoleOverlap(const JigsawPuzzlePiece* piece, const Hole* hole) {
 bool isMagnetSparkHole(const Hole& hole) { return std::ranges::any_of(hole.getSurroundingPieces(), &Hole::isMagnet); }
 
 bool isFeatureHole(const Hole& hole) {
-    return hole.isMagnet() || hole.isPoseidon() || hole.isLuckyStar() || hole.getFeatureMeta() || isMagnetSparkHole(hole);
+    return hole.isMagnet() || hole.isPoseidon() || hole.isLuckyStar() || hole.getFeatureMeta() ||
+           isMagnetSparkHole(hole);
 }
 
 bool canApplyFeatureToHole(const Hole& hole) {

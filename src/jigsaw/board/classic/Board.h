@@ -39,7 +39,8 @@ struct Board {
     void resumeEventsFromHolesAndPieces();
 };
 
-/// How much of `source` lies on `target`, in percent. Each is taken at its corner on the screen, with its unscaled size.
+/// How much of `source` lies on `target`, in percent. Each is taken at its corner on the screen, with its unscaled
+/// size.
 float rectOverlapUsingWorldCoordinates(const engine::Node& source, const engine::Node& target);
 /// The same; -1 when either is null.
 float getPieceAndHoleOverlap(const JigsawPuzzlePiece* piece, const JigsawPuzzlePieceHole* hole);

@@ -94,7 +94,8 @@ void ClassicJigsawLayer::onPieceDropToCorrectHole(JigsawPuzzlePiece& piece) {
 }
 
 int ClassicJigsawLayer::getPieceMatchScore(const JigsawPuzzlePieceHole& hole) const {
-    return scaledBy(levelData_->complexityFactor, hole.isSequenceHole() ? Points::sequencePieceScore : Points::pieceScore);
+    return scaledBy(levelData_->complexityFactor,
+                    hole.isSequenceHole() ? Points::sequencePieceScore : Points::pieceScore);
 }
 
 void ClassicJigsawLayer::incrementMoves() {
@@ -125,6 +126,8 @@ void ClassicJigsawLayer::autoCompleteHole(JigsawPuzzlePieceHole& hole) {
     });
 }
 
-void ClassicJigsawLayer::collectIcon(Node* icon, LiveCounterButton& counter, int amount) { collect(icon, counter, amount); }
+void ClassicJigsawLayer::collectIcon(Node* icon, LiveCounterButton& counter, int amount) {
+    collect(icon, counter, amount);
+}
 
 }  // namespace QmApp::JigsawCommon::Pages

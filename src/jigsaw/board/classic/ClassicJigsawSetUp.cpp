@@ -91,7 +91,8 @@ void ClassicJigsawLayer::populateGarbagePieces(DecodedImages& images) {
         if (decoys.size() == kMostDecoys) break;
         auto* decoy = JigsawPuzzlePiece::create({pieceId("tmp", "tmp", decoys.size()), meta, level.complexityFactor});
         decoy->markGarbagePiece(true);
-        if (!isTinyPiece(decoy->contentSize(), meta->filledPercentage, gameArea_->contentSize())) decoys.emplace_back(decoy);
+        if (!isTinyPiece(decoy->contentSize(), meta->filledPercentage, gameArea_->contentSize()))
+            decoys.emplace_back(decoy);
     }
     Utilities::shuffle(decoys);
     board_.pieces.insert(board_.pieces.end(), decoys.begin(), decoys.end());

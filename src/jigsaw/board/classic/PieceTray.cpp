@@ -19,7 +19,7 @@ Wrapper::Callback forPiece(PieceTray::Callback callback) {
 
 PieceTray::PieceTray(Node& frame, Node& layer, Callbacks callbacks)
     : layer_(layer), list_(Controls::EditableListView::create(frame.contentSize() * kShareOfFrame)) {
-    list_->setBounceEnabled(true);
+    list_->setBounces(true);
     list_->setAnchor(kAnchorCentre);
     list_->setPosition(frame.contentSize().centre());
     list_->setEnvNode(&layer);

@@ -22,27 +22,54 @@ constexpr std::size_t kFreeHolesForMagnet = 8;
 constexpr float kPoseidonShrink = 0.9f;
 
 JigsawFeatureMeta goldCoinMeta() {
-    return {.name = "GoldCoin", .kind = FeatureKind::GoldCoin, .value = Points::goldCoinValue, .maxActive = 2,
-            .iconPath = GameArt::decorative("game_element_coins.png"), .minLife = 15, .maxLife = 20,
-            .successSound = "coin_sound", .minFreeHoles = 1};
+    return {.name = "GoldCoin",
+            .kind = FeatureKind::GoldCoin,
+            .value = Points::goldCoinValue,
+            .maxActive = 2,
+            .iconPath = GameArt::decorative("game_element_coins.png"),
+            .minLife = 15,
+            .maxLife = 20,
+            .successSound = "coin_sound",
+            .minFreeHoles = 1};
 }
 
 JigsawFeatureMeta diamondMeta() {
-    return {.name = "Diamond", .kind = FeatureKind::Diamond, .value = Points::diamondValue, .maxActive = 2,
-            .iconPath = GameArt::decorative("game_element_diamonds.png"), .minLife = 6, .maxLife = 10,
-            .successSound = "coin_sound", .minFreeHoles = 1};
+    return {.name = "Diamond",
+            .kind = FeatureKind::Diamond,
+            .value = Points::diamondValue,
+            .maxActive = 2,
+            .iconPath = GameArt::decorative("game_element_diamonds.png"),
+            .minLife = 6,
+            .maxLife = 10,
+            .successSound = "coin_sound",
+            .minFreeHoles = 1};
 }
 
 JigsawFeatureMeta mineMeta() {
-    return {.name = "Mine", .kind = FeatureKind::Mine, .value = Points::mineValue, .maxActive = 2,
-            .iconPath = GameArt::decorative("game_element_mine.png"), .minLife = 10, .maxLife = 20,
-            .successSound = "puzzle_piece_back", .failureSound = "mine_blast", .minFreeHoles = 1};
+    return {.name = "Mine",
+            .kind = FeatureKind::Mine,
+            .value = Points::mineValue,
+            .maxActive = 2,
+            .iconPath = GameArt::decorative("game_element_mine.png"),
+            .minLife = 10,
+            .maxLife = 20,
+            .successSound = "puzzle_piece_back",
+            .failureSound = "mine_blast",
+            .minFreeHoles = 1};
 }
 
 JigsawFeatureMeta timeBombMeta() {
-    return {.name = "TimeBomb", .kind = FeatureKind::TimeBomb, .value = Points::timeBombValue, .maxActive = 1,
-            .iconPath = GameArt::decorative("game_element_timebomb.png"), .minLife = 20, .maxLife = 30, .warning = 5,
-            .successSound = "puzzle_piece_back", .failureSound = "time_bomb_blast", .minFreeHoles = 3,
+    return {.name = "TimeBomb",
+            .kind = FeatureKind::TimeBomb,
+            .value = Points::timeBombValue,
+            .maxActive = 1,
+            .iconPath = GameArt::decorative("game_element_timebomb.png"),
+            .minLife = 20,
+            .maxLife = 30,
+            .warning = 5,
+            .successSound = "puzzle_piece_back",
+            .failureSound = "time_bomb_blast",
+            .minFreeHoles = 3,
             .showTimer = true};
 }
 
@@ -97,7 +124,8 @@ void TimedFeatures::addFeatureToHole(const std::shared_ptr<const JigsawFeatureMe
                            candidates.size() == 1 && candidates.front()->isActiveInSequence()};
     if (!hasRoomFor(room, record->maxActive, record->minFreeHoles)) return;
 
-    const auto clear = std::ranges::find_if(candidates, [&](Hole* hole) { return !board_.hasPieceHoveringOverHole(hole); });
+    const auto clear =
+        std::ranges::find_if(candidates, [&](Hole* hole) { return !board_.hasPieceHoveringOverHole(hole); });
     if (clear != candidates.end()) (*clear)->addFeatureBehavior(record);
     stage_.raiseMaxScore(worth(record->value));
 }
@@ -114,7 +142,9 @@ void TimedFeatures::addMagnet() {
     if (isOnBoard(&Hole::isMagnet)) return;
     const Holes candidates = shuffledCandidates();
     if (candidates.size() < kFreeHolesForMagnet) return;
-    const auto inUse = [](const Hole* hole) { return hole->isComplete() || hole->isBeingFilled() || isFeatureHole(*hole); };
+    const auto inUse = [](const Hole* hole) {
+        return hole->isComplete() || hole->isBeingFilled() || isFeatureHole(*hole);
+    };
     for (Hole* candidate : candidates) {
         if (std::ranges::any_of(candidate->getSurroundingPieces(), inUse)) continue;
         candidate->addMagnetBehavior(onMagnetHoleExpire);

@@ -52,7 +52,10 @@ Image whitened(Image image) {
 }  // namespace
 
 JigsawPuzzlePieceHole::JigsawPuzzlePieceHole(JigsawPuzzlePiece* piece)
-    : id_(piece->getId()), piece_(piece), meta_(piece->getImageMeta()), complexityFactor_(piece->getComplexityFactor()) {
+    : id_(piece->getId()),
+      piece_(piece),
+      meta_(piece->getImageMeta()),
+      complexityFactor_(piece->getComplexityFactor()) {
     setContentSize(piece->contentSize());
     setAnchor(kAnchorCentre);
 }

@@ -17,7 +17,9 @@ namespace QmApp::JigsawCommon {
 /// run out; what that means is the game layer's business.
 class JigsawPuzzlePieceHole : public engine::Node {
 public:
-    static JigsawPuzzlePieceHole* create(JigsawPuzzlePiece* piece) { return engine::make<JigsawPuzzlePieceHole>(piece); }
+    static JigsawPuzzlePieceHole* create(JigsawPuzzlePiece* piece) {
+        return engine::make<JigsawPuzzlePieceHole>(piece);
+    }
     explicit JigsawPuzzlePieceHole(JigsawPuzzlePiece* piece);
 
     const std::string& getId() const { return id_; }
@@ -94,7 +96,8 @@ private:
         bool showsTimer = false;
     };
 
-    void addCharm(Charm& charm, const std::string& keyPrefix, const std::string& image, int life, HoleCallback onExpire);
+    void addCharm(Charm& charm, const std::string& keyPrefix, const std::string& image, int life,
+                  HoleCallback onExpire);
     void removeCharm(Charm& charm);
     void onFeatureExpire();
     void onFeatureThresholdExpire();

@@ -25,7 +25,8 @@ constexpr int kPopTag = 1;
 }  // namespace
 
 Label* createGainLabel(int points) {
-    Label* label = Controls::QmLabel::createBoldTextLabel(Utilities::format("+{0}", std::to_string(points)), kGainFontSize);
+    Label* label =
+        Controls::QmLabel::createBoldTextLabel(Utilities::format("+{0}", std::to_string(points)), kGainFontSize);
     label->setOutline(kBlack, 1);
     return label;
 }
@@ -65,7 +66,8 @@ void RollingCounter::redraw(int value) {
 LiveCounterButton::LiveCounterButton(int count) : RollingCounter(count, {"counttimer", 0.02f, 50}) {}
 
 int LiveCounterButton::getCount() const {
-    logDebug("LiveCounterButton::getCount: current(%d) pending(%d) total(%d)", current(), pending_, current() + pending_);
+    logDebug("LiveCounterButton::getCount: current(%d) pending(%d) total(%d)", current(), pending_,
+             current() + pending_);
     return current() + pending_;
 }
 

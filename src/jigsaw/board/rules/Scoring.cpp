@@ -38,8 +38,9 @@ int movesBonusFor(int movesLeft) { return Points::moveBonus * movesLeft; }
 int starsFor(const PlayResult& play) {
     const bool speedy = play.maxTime - play.timeTaken > scaledBy(kSpeedyShareOfTime, play.maxTime);
     const bool rich = play.score - play.baseScore >= scaledBy(kRichShareOfFeatures, play.maxScore - play.baseScore);
-    const bool accurate = play.correctDrops > 0 &&
-                          static_cast<float>(play.moves) / static_cast<float>(play.correctDrops) < kAccurateMovesPerPiece;
+    const bool accurate =
+        play.correctDrops > 0 &&
+        static_cast<float>(play.moves) / static_cast<float>(play.correctDrops) < kAccurateMovesPerPiece;
     return Common::Utilities::saturate(1 + speedy + rich + accurate, 1, kMostStars);
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "engine/input/Listeners.h"
+#include "foundation/scenes/TransitionUtils.h"
+#include "storyapp/GameAreaManagerBase.h"
+
+namespace QmApp::Schema {
+struct JigsawLevelScoreSchema;
+}
+
+namespace QmApp::JigsawCommon {
+
+class JigsawBaseLayer;
+struct LevelFailedData;
+
+/// The controller of the game page. It starts, pauses and ends the play on its layer, opens the flyouts, accounts the
+/// result and leads back to the map or into a replay. Each of these happens once, however often it is asked for.
+class GameAreaManager : public StoryAppCommon::GameAreaManagerBase {
+public:
+    static GameAreaManager* create(const std::string& uri) { return engine::make<GameAreaManager>(uri); }
+    explicit GameAreaManager(std::string uri);
+
+    void pauseGame() override;
+    void resumeGame() override;
+    void replayGame() override;
+    void exitGame() override;
+    using GameAreaManagerBase::showScoreBoard;
+    void showScoreBoard(const Schema::JigsawLevelScoreSchema& result);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void initialize();
+    void registerEvents();
+    void deregisterEvents();
+    void dispose();
+
+    void onGameLoadEvent();
+    void onGamePausedEvent();
+    void onLevelCompleteEvent(const Schema::JigsawLevelScoreSchema& result);
+    void onLevelFailedEvent(const LevelFailedData& failure);
+    void onBackKeyHandler() { exitGame(); }
+
+    void showGameIntroductionFlyout();
+    void introductionFlyoutTimeout() { clearFlyouts(); }
+    void afterGameIntroductionFlyoutHide();
+    void showLevelFailureBoard(const LevelFailedData& failure);
+    void scoreboardExitGameCallback();
+    void scoreboardReplayGameCallback();
+    void pauseReplayGameCallback() { replayGame(); }
+    void hideFlyout();
+
+    void showFlyout(StoryAppCommon::FlyoutBase* flyout,
+                    Common::LayerTransitionEffect effect = Common::LayerTransitionEffect::JumpInBottom);
+    void clearFlyouts();
+    void clearFlyoutsAndCallFn(std::function<void()> next);
+
+    static bool canStartGame();
+    void startPlay();
+    void resumePlay();
+    void startTimer();
+    void stopTimer();
+    /// Ends and accounts the play. False when the page is being left already.
+    bool beginLeaving();
+    void accountWin();
+    void navigateToMap() const;
+    void navigateToCurrentLevel() const;
+
+    std::string uri_;
+    std::string mLevelId_;
+    std::string levelId_;
+    engine::Ref<JigsawBaseLayer> layer_;
+    /// The one flyout that is open.
+    engine::Weak<StoryAppCommon::FlyoutBase> flyout_;
+    std::vector<engine::Weak<engine::Listener>> eventListeners_;
+    engine::Subscription backKey_;
+    bool winAccounted_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace QmApp::JigsawCommon

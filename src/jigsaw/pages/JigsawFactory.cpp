@@ -1,0 +1,52 @@
+#include "jigsaw/pages/JigsawFactory.h"
+
+#include <map>
+
+#include "foundation/navigation/BigFactory.h"
+#include "jigsaw/board/classic/ClassicJigsawLayer.h"
+#include "jigsaw/pages/JigsawGamePageScene.h"
+
+namespace QmApp::JigsawCommon::JigsawFactory {
+
+using engine::Node;
+
+namespace {
+
+using Uri = const std::string&;
+/// An id without a builder is registered, but builds nothing.
+using Builders = std::map<std::string, Node* (*)(Uri)>;
+
+const Builders kPages = {
+    {"StoryApp.HomePage", nullptr},
+    {"StoryApp.MapPage", nullptr},
+    {"StoryApp.JigsawGamePage", [](Uri uri) -> Node* { return Scenes::JigsawGamePageScene::createWithUri(uri); }},
+    {"ClassicJigsaw", nullptr},
+    {"SlideJigsaw", nullptr},
+    {"SwapJigsaw", nullptr},
+};
+
+const Builders kLayers = {
+    {"StoryApp.HomePageLayer", nullptr}, {"StoryApp.MapScoreboard", nullptr}, {"StoryApp.LeaderBoardLayer", nullptr},
+    {"StoryApp.SettingLayer", nullptr},  {"StoryApp.StoreLayer", nullptr},
+};
+
+Node* build(const Builders& builders, const std::string& id, Uri uri) {
+    const auto entry = builders.find(id);
+    return entry != builders.end() && entry->second ? entry->second(uri) : nullptr;
+}
+
+}  // namespace
+
+void registerWithBigFactory() {
+    auto& factory = Common::BigFactory::getInstance();
+    for (const auto& page : kPages) factory.registerwithFactory(page.first, createNode);
+    for (const auto& layer : kLayers) factory.registerwithFactory(layer.first, createLayer);
+}
+
+Node* createNode(const std::string& id, const std::string& uri) { return build(kPages, id, uri); }
+
+Node* createLayer(const std::string& id, const std::string& uri) { return build(kLayers, id, uri); }
+
+JigsawBaseLayer* createJigsawLayer(const std::string& uri) { return Pages::ClassicJigsawLayer::create(uri); }
+
+}  // namespace QmApp::JigsawCommon::JigsawFactory
