@@ -51,11 +51,6 @@ bool wouldHitMine(const Board& board, const Player::Piece* piece) {
 
 }  // namespace
 
-std::string levelUri(int masterLevel, int level) {
-    return "appprotocol://scene/?id=StoryApp.JigsawGamePage&mLevelId=mlevel" + std::to_string(masterLevel) +
-           "&levelId=level" + std::to_string(level);
-}
-
 Player::Layer* Player::game() { return find<Layer>(); }
 
 bool Player::startPlay() {

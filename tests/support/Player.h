@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "jigsaw/board/classic/ClassicJigsawLayer.h"
 
 namespace support {
@@ -16,9 +14,6 @@ struct PlayStyle {
 
 /// The child whom every shipped level must let win.
 inline constexpr PlayStyle kSlowChild{.secondsPerDrop = 10, .wrongDropEvery = 5};
-
-/// The game page of a level; both numbers count from 0.
-std::string levelUri(int masterLevel, int level);
 
 /// Plays the game page that is showing. It looks at the board, but acts only through touches and by letting time pass.
 class Player {

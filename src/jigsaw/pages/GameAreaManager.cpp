@@ -88,7 +88,7 @@ void GameAreaManager::onGameLoadEvent() {
 
 void GameAreaManager::showGameIntroductionFlyout() {
     auto* introduction = GameIntroductionFlyout::create(
-        layer_->getIntroductionData(), engine::whileAlive(this, [this] { afterGameIntroductionFlyoutHide(); }));
+        layer_->getIntroductionData(), [this] { afterGameIntroductionFlyoutHide(); });
     showFlyout(introduction);
     introduction->scheduleOnce("hideIntroductionFlyout", kIntroductionSeconds, [this] { introductionFlyoutTimeout(); });
 }

@@ -1,0 +1,159 @@
+#include "engine/app/View.h"
+#include "foundation/util/Text.h"
+#include "jigsaw/board/level/LevelData.h"
+#include "jigsaw/board/rules/PieceRules.h"
+#include "jigsaw/cutter/Cutting.h"
+#include "jigsaw/cutter/ImagePieceExtractor.h"
+#include "support/AppTest.h"
+
+namespace {
+
+using namespace QmApp;
+using namespace JigsawCommon;
+using engine::Color;
+using engine::Image;
+using engine::Vec2;
+using testing::SizeIs;
+
+/// Red is the column and green the row, so a pixel tells where it came from.
+Image picture(int width, int height, int channels = 3) {
+    Image image{width, height, channels, std::vector<std::uint8_t>(width * height * channels, 255)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.pixel(x, y)[0] = static_cast<std::uint8_t>(x);
+            image.pixel(x, y)[1] = static_cast<std::uint8_t>(y);
+        }
+    }
+    return image;
+}
+
+Image mask(int width, int height, const std::function<int(int x, int y)>& alphaAt) {
+    Image image = Image::blank(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.pixel(x, y)[3] = static_cast<std::uint8_t>(alphaAt(x, y));
+    }
+    return image;
+}
+
+Image crossMask() {
+    return mask(128, 64, [](int x, int y) { return x == 40 || y == 30 ? 255 : 0; });
+}
+
+using Cutter = support::BootedAppTest;
+
+TEST_F(Cutter, GivesOnePiecePerRegionRowByRow) {
+    for (const int channels : {3, 4}) {
+        const ImagePieces pieces = cutPicture(picture(128, 64, channels), crossMask(), 2);
+        ASSERT_THAT(pieces, SizeIs(4));
+        const Vec2 positions[] = {{10, 24.5}, {42, 24.5}, {10, 8.5}, {42, 8.5}};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(pieces[i]->position, positions[i]) << i;
+
+        const ImagePieceMeta& last = *pieces.back();
+        EXPECT_EQ((Vec2{last.image.width, last.image.height}), (Vec2{87, 33}));
+        EXPECT_EQ(last.image.colorAt(0, 0), (Color{41, 31, 255}));
+        EXPECT_EQ(last.image.colorAt(86, 32), (Color{127, 63, 255}));
+        EXPECT_EQ(last.filledPercentage, 100);
+        EXPECT_EQ(last.anchor, (Vec2{43, 17}));
+    }
+}
+
+TEST_F(Cutter, EdgesFadeWithTheMaskAndStopAtALine) {
+    const std::vector<int> ramp = {1, 50, 100, 150, 199, 200};
+    const auto alphaAt = [&](int x, int) { return x < 20 ? 0 : x < 26 ? ramp[x - 20] : 255; };
+    const ImagePieces pieces = cutPicture(picture(64, 8), mask(64, 8, alphaAt), 1);
+    ASSERT_THAT(pieces, SizeIs(1));
+    std::vector<int> edge;
+    for (int x = 19; x < pieces[0]->image.width; ++x) edge.push_back(pieces[0]->image.colorAt(x, 4).a);
+    EXPECT_THAT(edge, testing::ElementsAre(255, 253, 191, 127, 63, 1));
+}
+
+TEST_F(Cutter, FillsRoundCornersAndAnchorsTowardsTheBulk) {
+    // An arch with a thick left leg: the fill has to climb over and down again. The speck holds no seed.
+    const auto alphaAt = [](int x, int y) {
+        const bool arch = x < 80 && y < 60 && (x < 40 || y < 10 || x >= 76);
+        return arch || (x == 101 && y == 51) ? 0 : 255;
+    };
+    const ImagePieces pieces = cutPicture(picture(128, 64), mask(128, 64, alphaAt), 1);
+    ASSERT_THAT(pieces, SizeIs(1));
+    EXPECT_FLOAT_EQ(pieces[0]->filledPercentage, 62.5f);
+    EXPECT_EQ(pieces[0]->image.colorAt(79, 59).a, 255);
+    EXPECT_EQ(pieces[0]->image.colorAt(60, 40), engine::kTransparent);
+    EXPECT_EQ(pieces[0]->anchor, (Vec2{20, 30}));
+    EXPECT_EQ(findCenterOfMass({.topLeft = 0, .bottomLeft = 50, .topRight = 50, .bottomRight = 100}, 80, 60), (Vec2{60, 15}));
+}
+
+TEST_F(Cutter, StopsAtAHundredRegions) {
+    const Image fine = mask(128, 128, [](int x, int y) { return x % 8 == 7 || y % 8 == 7 ? 255 : 0; });
+    EXPECT_THAT(cutPicture(picture(128, 128), fine, 1), SizeIs(100));
+}
+
+TEST_F(Cutter, FilesThatCannotBeCutGiveAnErrorAndNoPieces) {
+    const auto file = [&](const std::string& name, const Image& image) { return dataDirectory().write(name, image.encodePng()); };
+    const std::string good = file("picture.png", picture(128, 64));
+    const std::string grid = file("grid.png", crossMask());
+    const std::pair<std::string, std::string> cases[] = {
+        {grid, "missing.png"},
+        {dataDirectory().write("broken.png", "not an image"), good},
+        {grid, file("short.png", picture(128, 60))},
+        {file("narrow-grid.png", Image::blank(63, 63)), file("narrow.png", picture(63, 63))},
+        {good, good},
+    };
+    for (const auto& [gridPath, imagePath] : cases) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_THAT(ImagePieceExtractor(gridPath, imagePath, "pieces").getPieces(), SizeIs(0)) << imagePath;
+            EXPECT_THAT(takeErrors(), SizeIs(1)) << imagePath;
+        }
+    }
+}
+
+TEST_F(Cutter, RemembersOneCutForEachIdAndRecordsLiveWhileUsed) {
+    const std::string grid = dataDirectory().write("grid.png", crossMask().encodePng());
+    const std::string first = dataDirectory().write("first.png", picture(128, 64).encodePng());
+    const std::string second = dataDirectory().write("second.png", picture(128, 64).encodePng());
+    const auto cut = [&](const std::string& image, const char* id) { return ImagePieceExtractor{grid, image, id}.getPieces(); };
+
+    const auto inUse = cut(first, "pieces").at(0);
+    const std::weak_ptr unused = cut(first, "pieces").at(1);
+    cut(second, "garbage");
+    EXPECT_EQ(cut(first, "pieces").at(0), inUse);
+    EXPECT_FALSE(unused.expired());
+
+    cut(second, "pieces");
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(inUse->image.width, 40);
+}
+
+TEST_F(Cutter, CopiesAGridWithAMarginThatIsClearOutsideTheSource) {
+    const Image copy = extractPieceGridUsingPointList(picture(20, 20), {1, 10}, 6, 5);
+    EXPECT_EQ((Vec2{copy.width, copy.height}), (Vec2{14, 13}));
+    EXPECT_EQ(copy.colorAt(2, 0), engine::kTransparent);
+    EXPECT_EQ(copy.colorAt(3, 0), (Color{0, 6, 255}));
+}
+
+class ShippedCuts : public support::AppTest, public testing::WithParamInterface<Common::ResolutionResource> {};
+
+TEST_P(ShippedCuts, EveryLevelGivesThePiecesOfItsGridAndNoneIsTiny) {
+    options.resources = GetParam();
+    boot();
+    const engine::Size gameArea{405, 260};
+    for (int masterLevel = 0; masterLevel < 8; ++masterLevel) {
+        const auto file = getMasterLevelData("mlevel" + std::to_string(masterLevel));
+        ASSERT_THAT(file->levels, SizeIs(8));
+        for (const auto& level : file->levels) {
+            SCOPED_TRACE(level.imagePath);
+            int columns = 0, rows = 0;
+            std::sscanf(Common::Utilities::getFileName(level.gridPath).c_str(), "grid_%dx%d", &columns, &rows);
+            const ImagePieces pieces = ImagePieceExtractor{level.gridPath, level.imagePath, "pieces"}.getPieces();
+            EXPECT_EQ(std::ssize(pieces), columns * rows);
+            for (const auto& piece : pieces) {
+                const auto size = engine::Size{piece->image.width, piece->image.height} / engine::View::get().contentScale();
+                EXPECT_FALSE(isTinyPiece(size, piece->filledPercentage, gameArea));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, ShippedCuts, testing::Values(Common::kMediumResource, Common::kSmallResource),
+                         [](const auto& set) { return std::string{set.param.directory}; });
+
+}  // namespace
