@@ -1,5 +1,6 @@
 #include "jigsaw/cutter/RegionFinder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace QmApp::JigsawCommon {
@@ -12,6 +13,7 @@ namespace {
 constexpr std::uint8_t kPainted = 255;
 constexpr int kWest = -1;
 constexpr int kEast = 1;
+constexpr HorizontalSegment kNoRun{{-1, 0}, {0, 0}};
 
 bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
     return std::abs(a.left.x - b.left.x) <= 1 && std::abs(a.right.x - b.right.x) <= 1;
@@ -20,7 +22,7 @@ bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
 }  // namespace
 
 RegionFinder::RegionFinder(const engine::Image& mask)
-    : width_(mask.width), height_(mask.height), alphas_(mask.pixels.size() / 4), lastRunOfRow_(mask.height) {
+    : width_(mask.width), height_(mask.height), alphas_(mask.pixels.size() / 4), lastRunOfRow_(mask.height, kNoRun) {
     const std::uint8_t* rgba = mask.pixels.data();
     for (std::uint8_t *alpha = alphas_.data(), *end = alpha + alphas_.size(); alpha != end; ++alpha, rgba += 4) {
         *alpha = rgba[3];
@@ -41,6 +43,7 @@ std::vector<Region> RegionFinder::findRegions() {
 
 Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
     Region region;
+    region.reserve(height_);
     stack_.push_back({seed.x, seed.y});
     while (!stack_.empty()) {
         const Common::FillQueueElement entry = stack_.back();
@@ -77,11 +80,20 @@ void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(const Horizo
 
 void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const HorizontalSegment& run, int row) {
     const std::uint8_t* const alphas = alphaRow(row);
-    const int end = run.right.x;
-    for (int x = run.left.x; x < end; ++x) {
-        if (alphas[x] > borderAlpha) continue;
-        stack_.push_back({x, row, run.left.y});
-        while (x < end && alphas[x] <= borderAlpha) ++x;
+    const auto scan = [&](int x, int end) {
+        for (; x < end; ++x) {
+            if (alphas[x] > borderAlpha) continue;
+            stack_.push_back({x, row, run.left.y});
+            while (x < end && alphas[x] <= borderAlpha) ++x;
+        }
+    };
+    // Along a curve most of the row is the run just painted there, which needs no second look.
+    const HorizontalSegment painted = lastRunOfRow_[row];
+    if (painted.length() > 0) {
+        scan(run.left.x, std::min(painted.left.x, run.right.x));
+        scan(std::max(painted.right.x + 1, run.left.x), run.right.x);
+    } else {
+        scan(run.left.x, run.right.x);
     }
 }
 
