@@ -10,6 +10,7 @@
 #include "foundation/services/AppManager.h"
 #include "foundation/util/Numbers.h"
 #include "foundation/util/Random.h"
+#include "jigsaw/pages/JigsawFactory.h"
 #include "jigsaw/progress/ScoreManager.h"
 #include "social/android/FacebookManager.h"
 #include "storyapp/StoryAppFactory.h"
@@ -37,6 +38,7 @@ bool AppInit::Initialize() {
     Services::StoryAppManager::get().setScoreManagerInstance(&JigsawCommon::ScoreManager::getInstance());
 
     StoryAppCommon::StoryAppFactory::registerWithBigFactory();
+    JigsawCommon::JigsawFactory::registerWithBigFactory();
     StoryAppProtocolHandler::registerWithProtocolFactory();
     BigFactory::getInstance().registerWithCustomFactory(AdsLoader::kCreatorId, AdsLoader::injectCreateDependency);
 

@@ -72,10 +72,8 @@ TEST_F(ScreenTest, GameWon) {
 
 TEST_F(ScreenTest, GameLost) {
     const std::pair<std::string, std::string> levels[] = {
-        {"time", R"("timegoal": 3)"},
-        {"moves", R"("movegoal": 1)"},
-        {"score", R"("scoregoal": 9000)"},
-        {"bomb", R"("timebombHolesPercent": 100)"},
+        {"time", R"("timegoal": 3)"},           {"moves", R"("movegoal": 1)"},
+        {"score", R"("scoregoal": 9000)"},      {"bomb", R"("timebombHolesPercent": 100)"},
         {"mine", R"("mineHolesPercent": 100)"},
     };
     boot();

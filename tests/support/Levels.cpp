@@ -17,7 +17,8 @@ std::string levelUri(int masterLevel, int level) {
 std::string defineLevel(const std::string& members, int masterLevel) {
     const std::string id = "mlevel" + std::to_string(masterLevel);
     QmApp::Services::CSJsonDictionary file;
-    EXPECT_TRUE(file.initWithDescription(R"({"mLevelId": ")" + id + R"(", "levels": [{"levelId": "level0", )" + members + "}]}"));
+    EXPECT_TRUE(file.initWithDescription(R"({"mLevelId": ")" + id + R"(", "levels": [{"levelId": "level0", )" +
+                                         members + "}]}"));
     QmApp::Services::AppManager::getCache().setObject("json/storyApps/Tessivo/level/Tessivo_" + id + ".json",
                                                       QmApp::JigsawCommon::parseJigsawMasterLevelJson(file));
     return levelUri(masterLevel, 0);

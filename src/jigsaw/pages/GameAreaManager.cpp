@@ -87,8 +87,8 @@ void GameAreaManager::onGameLoadEvent() {
 }
 
 void GameAreaManager::showGameIntroductionFlyout() {
-    auto* introduction = GameIntroductionFlyout::create(
-        layer_->getIntroductionData(), [this] { afterGameIntroductionFlyoutHide(); });
+    auto* introduction =
+        GameIntroductionFlyout::create(layer_->getIntroductionData(), [this] { afterGameIntroductionFlyoutHide(); });
     showFlyout(introduction);
     introduction->scheduleOnce("hideIntroductionFlyout", kIntroductionSeconds, [this] { introductionFlyoutTimeout(); });
 }

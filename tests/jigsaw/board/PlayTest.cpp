@@ -13,7 +13,9 @@ using testing::SizeIs;
 class Play : public GameTest {
 protected:
     static Controls::EditableListView& tray() { return *find<Controls::EditableListView>(); }
-    static int count(bool (Piece::*flag)() const) { return static_cast<int>(std::ranges::count_if(board().pieces, flag)); }
+    static int count(bool (Piece::*flag)() const) {
+        return static_cast<int>(std::ranges::count_if(board().pieces, flag));
+    }
 };
 
 TEST_F(Play, APieceOnItsHoleSettlesAndScores) {

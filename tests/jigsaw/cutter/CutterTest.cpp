@@ -79,7 +79,8 @@ TEST_F(Cutter, FillsRoundCornersAndAnchorsTowardsTheBulk) {
     EXPECT_EQ(pieces[0]->image.colorAt(79, 59).a, 255);
     EXPECT_EQ(pieces[0]->image.colorAt(60, 40), engine::kTransparent);
     EXPECT_EQ(pieces[0]->anchor, (Vec2{20, 30}));
-    EXPECT_EQ(findCenterOfMass({.topLeft = 0, .bottomLeft = 50, .topRight = 50, .bottomRight = 100}, 80, 60), (Vec2{60, 15}));
+    EXPECT_EQ(findCenterOfMass({.topLeft = 0, .bottomLeft = 50, .topRight = 50, .bottomRight = 100}, 80, 60),
+              (Vec2{60, 15}));
 }
 
 TEST_F(Cutter, StopsAtAHundredRegions) {
@@ -88,7 +89,9 @@ TEST_F(Cutter, StopsAtAHundredRegions) {
 }
 
 TEST_F(Cutter, FilesThatCannotBeCutGiveAnErrorAndNoPieces) {
-    const auto file = [&](const std::string& name, const Image& image) { return dataDirectory().write(name, image.encodePng()); };
+    const auto file = [&](const std::string& name, const Image& image) {
+        return dataDirectory().write(name, image.encodePng());
+    };
     const std::string good = file("picture.png", picture(128, 64));
     const std::string grid = file("grid.png", crossMask());
     const std::pair<std::string, std::string> cases[] = {
@@ -110,7 +113,9 @@ TEST_F(Cutter, RemembersOneCutForEachIdAndRecordsLiveWhileUsed) {
     const std::string grid = dataDirectory().write("grid.png", crossMask().encodePng());
     const std::string first = dataDirectory().write("first.png", picture(128, 64).encodePng());
     const std::string second = dataDirectory().write("second.png", picture(128, 64).encodePng());
-    const auto cut = [&](const std::string& image, const char* id) { return ImagePieceExtractor{grid, image, id}.getPieces(); };
+    const auto cut = [&](const std::string& image, const char* id) {
+        return ImagePieceExtractor{grid, image, id}.getPieces();
+    };
 
     const auto inUse = cut(first, "pieces").at(0);
     const std::weak_ptr unused = cut(first, "pieces").at(1);
@@ -130,10 +135,10 @@ TEST_F(Cutter, CopiesAGridWithAMarginThatIsClearOutsideTheSource) {
     EXPECT_EQ(copy.colorAt(3, 0), (Color{0, 6, 255}));
 }
 
-class ShippedCuts : public support::AppTest, public testing::WithParamInterface<Common::ResolutionResource> {};
+class ShippedCuts : public support::AppTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(ShippedCuts, EveryLevelGivesThePiecesOfItsGridAndNoneIsTiny) {
-    options.resources = GetParam();
+    options.resources = GetParam() == "small" ? Common::kSmallResource : Common::kMediumResource;
     boot();
     const engine::Size gameArea{405, 260};
     for (int masterLevel = 0; masterLevel < 8; ++masterLevel) {
@@ -146,14 +151,14 @@ TEST_P(ShippedCuts, EveryLevelGivesThePiecesOfItsGridAndNoneIsTiny) {
             const ImagePieces pieces = ImagePieceExtractor{level.gridPath, level.imagePath, "pieces"}.getPieces();
             EXPECT_EQ(std::ssize(pieces), columns * rows);
             for (const auto& piece : pieces) {
-                const auto size = engine::Size{piece->image.width, piece->image.height} / engine::View::get().contentScale();
+                const auto size =
+                    engine::Size{piece->image.width, piece->image.height} / engine::View::get().contentScale();
                 EXPECT_FALSE(isTinyPiece(size, piece->filledPercentage, gameArea));
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, ShippedCuts, testing::Values(Common::kMediumResource, Common::kSmallResource),
-                         [](const auto& set) { return std::string{set.param.directory}; });
+INSTANTIATE_TEST_SUITE_P(Sets, ShippedCuts, testing::Values("medium", "small"));
 
 }  // namespace

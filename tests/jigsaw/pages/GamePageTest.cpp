@@ -18,7 +18,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
-constexpr char kMapAfterLevel[] = "appprotocol://scene/?id=StoryApp.MapPage&sender=GamePage&mLevelId=mlevel1&levelId=level0";
+constexpr char kMapAfterLevel[] =
+    "appprotocol://scene/?id=StoryApp.MapPage&sender=GamePage&mLevelId=mlevel1&levelId=level0";
 
 class GamePage : public GameTest {
 protected:
@@ -78,8 +79,11 @@ TEST_F(GamePage, PlayStartsOnceHoweverTheIntroductionIsMashed) {
 TEST_F(GamePage, APauseStopsTheClockAndDoesNotResetTheTimeTaken) {
     start("3x2", R"("timegoal": 100)");
     advance(10);
-    const std::function<void()> waysToResume[] = {
-        [] { click("play_button_pause_flyout.png"); }, [] { tap(engine::Vec2{20, 20}); }, pressBack};
+    const std::function<void()> waysToResume[] = {[] { click("play_button_pause_flyout.png"); },
+                                                  [] {
+                                                      tap(engine::Vec2{20, 20});
+                                                  },
+                                                  pressBack};
     int seconds = 10;
     for (const auto& resume : waysToResume) {
         tap(findImage("gamepage_pause_button.png"));
@@ -135,8 +139,7 @@ TEST_F(GamePage, LeavingEarlyIsFreeAndLaterCostsOneLifeHoweverOftenItIsAskedFor)
     pause();
     const std::size_t pages = Services::Navigator::getHistory().size();
     tap(findImage("menu_button_pause_flyout.png"));
-    tap(findImage("repeat_button_pause_flyout.png"));
-    click("menu_button_pause_flyout.png");
+    click("repeat_button_pause_flyout.png");
     for (int i = 0; i < 5; ++i) pressBack();
     EXPECT_FALSE(game().isPlaying());
     advance(2);
@@ -236,7 +239,10 @@ TEST_F(GamePage, EveryWayOffTheScoreBoardButRepeatLeadsToTheMap) {
 
     const std::function<void()> waysOut[] = {[] { click("scoreboard_menu_button.png"); },
                                              [] { click("scoreboard_play_button.png"); },
-                                             [] { tap(engine::Vec2{20, 20}); }, pressBack};
+                                             [] {
+                                                 tap(engine::Vec2{20, 20});
+                                             },
+                                             pressBack};
     for (const auto& leave : waysOut) {
         start("3x2");
         winToScoreBoard();
