@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/buttons/TouchableSprite.h"
+#include "controls/dialogs/Flyout.h"
 #include "controls/effects/NodeBuilders.h"
 #include "engine/action/Actions.h"
 #include "engine/app/Director.h"
@@ -47,7 +48,7 @@ void swallowTouches(engine::Node& node, std::function<bool(const engine::Touch&)
 
 bool isOpenPopUp(const engine::Node* node) {
     const auto* flyout = dynamic_cast<const FlyoutBase*>(node);
-    return node->tag() == FlyoutBase::kFlyoutTag && !(flyout && flyout->isClosing());
+    return node->tag() == Controls::Flyout::kTag && !(flyout && flyout->isClosing());
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void FlyoutBase::setUp(std::string name, const std::string& backgroundImage, Vei
 
 bool FlyoutBase::setFlyoutProperties() {
     setZ(engine::kTopZ);
-    setTag(kFlyoutTag);
+    setTag(Controls::Flyout::kTag);
     setColor(engine::kWhite);
     setOpacity(veilOpacity_);
     swallowTouches(*this, [this](const engine::Touch& touch) { return onTouchBegan(touch); });

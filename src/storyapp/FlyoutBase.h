@@ -31,9 +31,6 @@ enum class Veil { Dark, Clear };
 ///     }
 class FlyoutBase : public StoryUIBaseLayer {
 public:
-    /// The tag of every modal pop-up.
-    static constexpr int kFlyoutTag = 9012;
-
     /// Loads the widget file when there is one. Otherwise it runs `loadUiControls`, and has the listed buttons pulse
     /// once the panel has arrived.
     bool init() override;
