@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/buttons/TouchableSprite.h"
 #include "controls/effects/NodeEffects.h"
 #include "controls/layout/QmLabel.h"
 #include "engine/scene/Sprite.h"
@@ -143,7 +144,11 @@ Controls::div* StoreFlyout::createDiamondPurchaseDiv(Size size, const std::strin
                                                      float price) {
     auto* button = createImageBox(purchaseImage(diamondPurchaseBoxBgUri));
     button->setItemMargin(kPackItemGap, 0);
-    auto* cart = createSprite(storeButtonUri);
+    auto* row = createBox(size, button);
+    const auto onTap = unlessClosing([this, row, productId] { onDiamondPackClicked(row, productId); });
+    button->onClick(onTap);
+    // Half of the cart hangs over the button's edge, so it takes taps of its own.
+    auto* cart = createButton(purchaseImage(storeButtonUri), onTap);
     addCentred(button, cart, {button->width() / 2, 0});
 
     button->addChildToRight(createGap(cart->width() / 2, 0));
@@ -151,9 +156,6 @@ Controls::div* StoreFlyout::createDiamondPurchaseDiv(Size size, const std::strin
     button->addChildToRight(createGap(kPriceGap, 0));
     button->addChildToRight(createSprite(diamondImgUri));
     button->addChildToRight(createTextLabel(Utilities::itos(diamonds), kPackTextSize));
-
-    auto* row = createBox(size, button);
-    button->onClick(unlessClosing([this, row, productId] { onDiamondPackClicked(row, productId); }));
     return row;
 }
 
