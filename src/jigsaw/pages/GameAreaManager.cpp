@@ -11,6 +11,8 @@
 #include "jigsaw/flyouts/GamePauseFlyout.h"
 #include "jigsaw/flyouts/LevelFailureFlyout.h"
 #include "jigsaw/flyouts/ScoreBoardFlyout.h"
+#include "jigsaw/flyouts/store/ConsumableUpdateFlyout.h"
+#include "jigsaw/flyouts/store/StoreFlyout.h"
 #include "jigsaw/pages/JigsawFactory.h"
 #include "jigsaw/progress/ScoreManager.h"
 
@@ -98,8 +100,38 @@ void GameAreaManager::afterGameIntroductionFlyoutHide() {
     if (canStartGame()) {
         startPlay();
     } else {
-        scheduleOnce("showOutOfLivesFlyoutKey", kFlyoutExitSeconds, [this] { exitGame(); });
+        scheduleOnce("showOutOfLivesFlyoutKey", kFlyoutExitSeconds, [this] { showOutOfLivesFlyout(); });
     }
+}
+
+void GameAreaManager::showOutOfLivesFlyout() {
+    clearFlyoutsAndCallFn([this] {
+        showFlyout(ConsumableUpdateFlyout::create(
+            ConsumableUpdateFlyoutType::Lives, [this] { exitGame(); }, [this] { onStoreButtonClick(); },
+            [this] { outOfLivesOnPlay(); }));
+    });
+}
+
+void GameAreaManager::outOfLivesOnPlay() {
+    clearFlyouts();
+    onOutOfLivesFlyoutHide();
+}
+
+void GameAreaManager::onOutOfLivesFlyoutHide() {
+    flyout_.reset();
+    if (canStartGame()) {
+        startPlay();
+    } else {
+        exitGame();
+    }
+}
+
+void GameAreaManager::showStoreFlyout() {
+    clearFlyoutsAndCallFn([this] {
+        auto* store = StoreFlyout::create();
+        store->setOnHideCallback([this] { onStoreFlyoutHide(); });
+        showFlyout(store);
+    });
 }
 
 bool GameAreaManager::canStartGame() { return ScoreManager::getInstance().getUserScore().nLivesRemaining > 0; }

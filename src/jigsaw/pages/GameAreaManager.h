@@ -57,6 +57,14 @@ private:
     void pauseReplayGameCallback() { replayGame(); }
     void hideFlyout();
 
+    void showOutOfLivesFlyout();
+    void outOfLivesOnPlay();
+    /// Starts play if the player has a life by now, and leaves the page if not.
+    void onOutOfLivesFlyoutHide();
+    void onStoreButtonClick() { showStoreFlyout(); }
+    void showStoreFlyout();
+    void onStoreFlyoutHide() { onOutOfLivesFlyoutHide(); }
+
     void showFlyout(StoryAppCommon::FlyoutBase* flyout,
                     Common::LayerTransitionEffect effect = Common::LayerTransitionEffect::JumpInBottom);
     void clearFlyouts();

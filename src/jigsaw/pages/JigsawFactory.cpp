@@ -4,6 +4,9 @@
 
 #include "foundation/navigation/BigFactory.h"
 #include "jigsaw/board/classic/ClassicJigsawLayer.h"
+#include "jigsaw/flyouts/LeaderBoardFlyout.h"
+#include "jigsaw/flyouts/SettingFlyout.h"
+#include "jigsaw/flyouts/store/StoreFlyout.h"
 #include "jigsaw/pages/JigsawGamePageScene.h"
 
 namespace QmApp::JigsawCommon::JigsawFactory {
@@ -26,8 +29,11 @@ const Builders kPages = {
 };
 
 const Builders kLayers = {
-    {"StoryApp.HomePageLayer", nullptr}, {"StoryApp.MapScoreboard", nullptr}, {"StoryApp.LeaderBoardLayer", nullptr},
-    {"StoryApp.SettingLayer", nullptr},  {"StoryApp.StoreLayer", nullptr},
+    {"StoryApp.HomePageLayer", nullptr},
+    {"StoryApp.MapScoreboard", nullptr},
+    {"StoryApp.LeaderBoardLayer", [](Uri) -> Node* { return LeaderBoardFlyout::create(); }},
+    {"StoryApp.SettingLayer", [](Uri) -> Node* { return SettingFlyout::create(); }},
+    {"StoryApp.StoreLayer", [](Uri) -> Node* { return StoreFlyout::create(); }},
 };
 
 Node* build(const Builders& builders, const std::string& id, Uri uri) {
