@@ -183,8 +183,8 @@ TEST_F(Dialogs, RegisteredHandlersComeFirstAndTheNavigatorLast) {
     EXPECT_FALSE(engine::Director::get().hasEnded());
 
     for (const char* page : {"StoryApp.MapPage", "StoryApp.HomePage"}) {
-        Services::BigFactory::getInstance().registerwithFactory(page,
-                                                                [](auto&&...) { return engine::Scene::create(); });
+        Common::BigFactory::getInstance().registerwithFactory(
+            page, [](const std::string&, const std::string&) { return engine::Scene::create(); });
     }
     const std::string map = "appprotocol://scene/?id=StoryApp.MapPage";
     execute(ProtocolHandler::GoHome);

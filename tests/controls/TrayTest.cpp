@@ -246,7 +246,7 @@ TEST_F(Tray, ItemsSlideWithoutAJumpWhereverTheListIsScrolled) {
         std::vector<float> before = heights();
         release();
         for (int frame = 0; frame < 40; ++frame, stepFrame()) {
-            EXPECT_THAT(heights(), testing::Pointwise(testing::FloatNear(4), before)) << scrolled;
+            ASSERT_THAT(heights(), testing::Pointwise(testing::FloatNear(4), before)) << scrolled;
             before = heights();
         }
         expectAtRest();

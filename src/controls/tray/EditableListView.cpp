@@ -78,8 +78,11 @@ void EditableListView::setItemScale(ItemNode* wrapper) const {
     const Node* inner = wrapper->getInnerNode();
     if (!inner) return;
     wrapper->setContentSize(inner->contentSize());
-    const Size room{width() - itemMarginY_, height() / 2};
-    wrapper->setScale(std::min(1.f, Utilities::getScaleF(inner->contentSize(), room)));
+    wrapper->setScale(scaleInList(*wrapper));
+}
+
+float EditableListView::scaleInList(const Node& wrapper) const {
+    return std::min(1.f, Utilities::getScaleF(wrapper.contentSize(), {width() - itemMarginY_, height() / 2}));
 }
 
 EditableListView::Positions EditableListView::calculatePositionsAndHeight() const {
@@ -128,18 +131,18 @@ bool EditableListView::pluckAndUnwrapItem(Node* wrapper) {
 }
 
 void EditableListView::removeItem(Node* wrapper) {
-    if (pluckItem(wrapper)) closeGap(wrapper->height());
+    if (pluckItem(wrapper)) closeGap(*wrapper);
 }
 
 void EditableListView::repackAfterRemove(const Node* wrapper) {
     if (wrapper && std::abs(calculatePositionsAndHeight().total - innerSize().height) >= kUnnoticedGap) {
-        closeGap(wrapper->height());
+        closeGap(*wrapper);
     }
 }
 
-void EditableListView::closeGap(float removedHeight) {
+void EditableListView::closeGap(const Node& removed) {
     const Positions positions = calculatePositionsAndHeight();
-    float rise = calculateInnerContainerOffsetY(positions.total, removedHeight);
+    float rise = calculateInnerContainerOffsetY(positions.total, removed.height() * scaleInList(removed));
     // A short list is centred in the view, wherever the content had been scrolled to.
     if (positions.total < height()) rise -= offset().y;
     animateItemsToNewPosition(positions.y, rise, {width(), positions.total});

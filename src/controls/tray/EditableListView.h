@@ -89,7 +89,8 @@ public:
 private:
     void createItemListFromRawNodes(const std::vector<Node*>& nodes);
     void addAllItems();
-    void closeGap(float removedHeight);
+    float scaleInList(const Node& wrapper) const;
+    void closeGap(const Node& removed);
     void animateItemsToNewPosition(const std::vector<float>& positions, float offset, engine::Size size);
     void fadeItems(float seconds, int opacity);
     float slotHeight(const Node& wrapper) const { return wrapper.boundingBox().size.height + itemMarginY_; }
