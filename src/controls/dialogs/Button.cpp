@@ -1,11 +1,14 @@
 #include "controls/dialogs/Button.h"
 
 #include "controls/layout/QmLabel.h"
+#include "engine/draw/Canvas.h"
 
 namespace QmApp::Controls {
 namespace {
 
 constexpr float kTitleInset = 2;
+constexpr float kLipHeight = 2;
+constexpr engine::Color kLipShade{190, 190, 190};
 
 }  // namespace
 
@@ -28,6 +31,17 @@ void Button::setTitle(const std::string& text, float fontSize, engine::Size size
                       engine::Color background) {
     init(size, background);
     setTitle(text, fontSize, textColor);
+}
+
+void Button::draw(engine::Canvas& canvas) {
+    Sprite::draw(canvas);
+    // A white face is meant to merge with the dialog.
+    if (color() == engine::kWhite) return;
+    const engine::Vertex lip[] = {{{0, -kLipHeight}, kLipShade},
+                                  {{width(), -kLipHeight}, kLipShade},
+                                  {{width(), 0}, kLipShade},
+                                  {{0, 0}, kLipShade}};
+    canvas.drawPolygon(lip, nullptr);
 }
 
 }  // namespace QmApp::Controls

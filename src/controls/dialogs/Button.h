@@ -4,7 +4,8 @@
 
 namespace QmApp::Controls {
 
-/// The face of a dialog's button: a flat rectangle with a centred title. It starts light grey, 45 by 15.
+/// The face of a dialog's button: a flat rectangle with a darker lip and a centred title. It starts light grey, 45
+/// by 15.
 class Button : public engine::Sprite {
 public:
     static constexpr engine::Size kDefaultSize{45, 15};
@@ -18,6 +19,9 @@ public:
     void setTitle(const std::string& text, float fontSize, engine::Color textColor = engine::kBlack);
     void setTitle(const std::string& text, float fontSize, engine::Size size, engine::Color textColor,
                   engine::Color background);
+
+protected:
+    void draw(engine::Canvas& canvas) override;
 
 private:
     std::string title_;

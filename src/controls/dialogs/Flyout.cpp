@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/ColorPicker.h"
 #include "controls/dialogs/Button.h"
 #include "controls/layout/QmLabel.h"
 #include "engine/app/Director.h"
+#include "engine/scene/ShapeNode.h"
 #include "foundation/analytics/Instrumentation.h"
 #include "foundation/resources/ResourceLoader.h"
 #include "foundation/util/Colors.h"
@@ -33,6 +35,19 @@ constexpr int kBackKeyPriority = -1;
 
 float leftEdge() { return Utilities::getVisibleOrigin().x + kIndent; }
 
+/// A coloured line along both edges of the band, and a soft shadow beneath it.
+engine::Node* createTrim(float width) {
+    constexpr float kLine = 3;
+    constexpr int kShadowSteps = 6;
+    constexpr engine::Color kShadowStep = engine::kBlack.withAlpha(12);
+    auto* trim = engine::ShapeNode::create();
+    for (int depth = 1; depth <= kShadowSteps; ++depth)
+        trim->addRectangle({0, -kLine - depth, width, depth}, kShadowStep);
+    for (float y : {-kLine, kBandHeight})
+        trim->addRectangle({0, y, width, kLine}, Utilities::parseHexColor(ColorPicker::CYAN));
+    return trim;
+}
+
 }  // namespace
 
 Flyout* Flyout::create(std::string name, const std::string& title, const std::string& message, Callback accept,
@@ -49,6 +64,7 @@ Flyout::Flyout(std::string name, const std::string& title, const std::string& me
       band_(ColorLayer::create(engine::kWhite, {width(), kBandHeight})) {
     setTag(kTag);
     band_->setY((height() - kBandHeight) / 2);
+    band_->addChild(createTrim(width()));
     addChild(band_);
     setTitle(title);
     setMsg(message);

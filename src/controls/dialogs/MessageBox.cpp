@@ -23,6 +23,9 @@ constexpr char kAutoHideKey[] = "MessageBoxScheduler";
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kLingerSeconds = 1.3f;
 constexpr float kTextSize = 18;
+// The background is pale, so white text needs an edge.
+constexpr engine::Color kTextOutline{110, 62, 24};
+constexpr float kTextOutlineWidth = 1.5f;
 constexpr float kCloseButtonInset = 20;
 
 }  // namespace
@@ -76,6 +79,7 @@ Vec2 MessageBox::hiddenPosition() const {
 void MessageBox::addMessage(const std::string& text) {
     engine::Label* label = QmLabel::createTextLabel(text, kTextSize);
     label->setMaxWidth(container_->width() - 4 * kCloseButtonInset);
+    label->setOutline(kTextOutline, kTextOutlineWidth);
     addObject(label);
 }
 
