@@ -182,14 +182,18 @@ TEST_F(Dialogs, RegisteredHandlersComeFirstAndTheNavigatorLast) {
     EXPECT_THAT(heard, ElementsAre("game", ProtocolHandler::QuitGame));
     EXPECT_FALSE(engine::Director::get().hasEnded());
 
-    for (const char* page : {"StoryApp.MapPage", "StoryApp.HomePage"}) {
+    for (const char* page : {"StoryApp.MapPage", "StoryApp.HomePage", "PlayGroundPage", "stickerboard"}) {
         Common::BigFactory::getInstance().registerwithFactory(
             page, [](const std::string&, const std::string&) { return engine::Scene::create(); });
     }
     const std::string map = "appprotocol://scene/?id=StoryApp.MapPage";
     execute(ProtocolHandler::GoHome);
     execute(map);
-    EXPECT_THAT(Services::Navigator::getHistory(), ElementsAre(AppManager::config().getHomePageUri(), map));
+    execute(ProtocolHandler::PlayNow);
+    execute(ProtocolHandler::Score);
+    EXPECT_THAT(Services::Navigator::getHistory(),
+                ElementsAre(AppManager::config().getHomePageUri(), map,
+                            "appprotocol://page?id=PlayGroundPage&type=play", "appprotocol://page?id=stickerboard"));
 }
 
 TEST_F(Dialogs, TheParentsCornerLiesBehindTheGateScrollsAndRunsItsEntries) {
@@ -241,7 +245,7 @@ TEST_F(Dialogs, AMessageBoxAnnouncesItselfAndGoesByTimeOrByItsButton) {
     const auto hidden = engine::Events::get().on("message_box_on_hide_event_id_b", [&](auto&) { heard += "hide "; });
     MessageBox::showMessageBox("Hello", "a", "b", MessageBoxType::AutoHide);
     advance(4.9);
-    EXPECT_NEAR(findText("Hello")->worldBoundingBox().maxY(), engine::View::get().visibleRect().maxY(), 1);
+    EXPECT_NEAR(findText("Hello")->parent()->worldBoundingBox().maxY(), engine::View::get().visibleRect().maxY(), 1);
     EXPECT_EQ(heard, "show ");
     advance(1.8);
     EXPECT_EQ(heard, "show hide ");

@@ -26,6 +26,7 @@ constexpr float kTextSize = 18;
 // The background is pale, so white text needs an edge.
 constexpr engine::Color kTextOutline{110, 62, 24};
 constexpr float kTextOutlineWidth = 1.5f;
+constexpr float kRimClearance = 8;
 constexpr float kCloseButtonInset = 20;
 
 }  // namespace
@@ -80,7 +81,9 @@ void MessageBox::addMessage(const std::string& text) {
     engine::Label* label = QmLabel::createTextLabel(text, kTextSize);
     label->setMaxWidth(container_->width() - 4 * kCloseButtonInset);
     label->setOutline(kTextOutline, kTextOutlineWidth);
-    addObject(label);
+    div* line = div::create({label->width(), label->height() + 2 * kRimClearance});
+    line->addChildInCenter(label);
+    addObject(line);
 }
 
 void MessageBox::addObject(Node* node) {
