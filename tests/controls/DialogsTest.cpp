@@ -182,18 +182,19 @@ TEST_F(Dialogs, RegisteredHandlersComeFirstAndTheNavigatorLast) {
     EXPECT_THAT(heard, ElementsAre("game", ProtocolHandler::QuitGame));
     EXPECT_FALSE(engine::Director::get().hasEnded());
 
-    for (const char* page : {"StoryApp.MapPage", "StoryApp.HomePage", "PlayGroundPage", "stickerboard"}) {
+    for (const char* page : {"StoryApp.MapPage", "StoryApp.HomePage"}) {
         Common::BigFactory::getInstance().registerwithFactory(
             page, [](const std::string&, const std::string&) { return engine::Scene::create(); });
     }
     const std::string map = "appprotocol://scene/?id=StoryApp.MapPage";
     execute(ProtocolHandler::GoHome);
     execute(map);
+    EXPECT_THAT(Services::Navigator::getHistory(), ElementsAre(AppManager::config().getHomePageUri(), map));
+
+    // These two ask for pages that only the sister apps have.
     execute(ProtocolHandler::PlayNow);
     execute(ProtocolHandler::Score);
-    EXPECT_THAT(Services::Navigator::getHistory(),
-                ElementsAre(AppManager::config().getHomePageUri(), map,
-                            "appprotocol://page?id=PlayGroundPage&type=play", "appprotocol://page?id=stickerboard"));
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("PlayGroundPage"), testing::HasSubstr("stickerboard")));
 }
 
 TEST_F(Dialogs, TheParentsCornerLiesBehindTheGateScrollsAndRunsItsEntries) {
