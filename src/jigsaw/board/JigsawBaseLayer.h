@@ -86,8 +86,15 @@ protected:
     virtual void triggerGamePlayEnded();
     virtual void triggerLevelFinish() { levelComplete_ = true; }
     virtual void triggerLevelFailed(JigsawFailureType type);
+
+    /// Stages of a play that a kind of jigsaw may add to. The classic one has no bonus play.
+    virtual void onload(float /*seconds*/) {}
     virtual void beforeGamePlayStart() {}
     virtual void afterGamePlayEnd() {}
+    virtual void beforeBonusPlayStart() {}
+    virtual void triggerBonusPlay() {}
+    virtual void afterBonusPlayEnd() {}
+    virtual void triggerEndAnimation() {}
     virtual void beforeSuccessAnimationStart() {}
     virtual void afterSuccessAnimationEnd() { onComplete(); }
     void onComplete();

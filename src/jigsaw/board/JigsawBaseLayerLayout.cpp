@@ -11,11 +11,13 @@
 #include "jigsaw/board/BoardEffects.h"
 #include "jigsaw/board/GameArt.h"
 #include "jigsaw/board/JigsawBaseLayer.h"
+#include "storyapp/FlyoutParts.h"
 
 namespace QmApp::JigsawCommon {
 
 using namespace engine;
 using Common::DomUtils::setSelector;
+using StoryAppCommon::FlyoutParts::addCentred;
 namespace Utilities = Common::Utilities;
 
 namespace {
@@ -41,11 +43,6 @@ float getResDecayedValue(float wide, float divisor) {
     constexpr float kNarrow = 4.0f / 3;
     const Size visible = Utilities::getVisibleSize();
     return wide - (wide - wide / divisor) / (kWide - kNarrow) * (kWide - visible.width / visible.height);
-}
-
-void addCentred(Node* parent, Node* child, int z = 0) {
-    child->setPosition(parent->contentSize().centre());
-    parent->addChild(child, z);
 }
 
 /// Where a frame's icon sits: shares of the frame's size, and a shift to the side.
@@ -126,12 +123,12 @@ Node* JigsawBaseLayer::loadGameAreaUi(const Image& picture, const Image& mask) {
     fullPicture_ = Sprite::create(picture);
     fullPicture_->setOpacity(0);
     setSelector(fullPicture_, "imagearea_image_wrapper");
-    addCentred(gameArea_, fullPicture_, hintImageZ);
+    addCentred(gameArea_, fullPicture_)->setZ(hintImageZ);
 
     grid_ = Sprite::create(mask);
     grid_->setColor(kGridTint);
     setSelector(grid_, "gridarea_image_grid");
-    addCentred(gameArea_, grid_, gridZ);
+    addCentred(gameArea_, grid_)->setZ(gridZ);
     return frame;
 }
 

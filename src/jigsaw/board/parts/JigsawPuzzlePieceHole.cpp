@@ -165,10 +165,14 @@ void JigsawPuzzlePieceHole::addCharm(Charm& charm, const std::string& keyPrefix,
     showIcon(charm.icon, kIconZ);
     if (charm.showsTimer) showTimer(life);
     charm.key = newKey(keyPrefix);
-    scheduleOnce(charm.key, static_cast<float>(life), [this, &charm, onExpire = std::move(onExpire)] {
-        removeCharm(charm);
-        if (onExpire) onExpire(*this);
-    });
+    charm.onExpire = std::move(onExpire);
+    scheduleOnce(charm.key, static_cast<float>(life), [this, &charm] { expire(charm); });
+}
+
+void JigsawPuzzlePieceHole::expire(Charm& charm) {
+    if (!charm.icon) return;
+    removeCharm(charm);
+    if (const auto onExpire = std::exchange(charm.onExpire, nullptr)) onExpire(*this);
 }
 
 void JigsawPuzzlePieceHole::removeCharm(Charm& charm) {

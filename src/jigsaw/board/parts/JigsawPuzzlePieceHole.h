@@ -69,12 +69,23 @@ public:
     void removeLuckyStarBehavior() { removeCharm(luckyStar_); }
     void removeMagnetBehavior() { removeCharm(magnet_); }
     void removePoseidonBehavior() { removeCharm(poseidon_); }
+    void onLuckyStarExpire() { expire(luckyStar_); }
+    void onMagnetExpire() { expire(magnet_); }
+    void onPoseidonExpire() { expire(poseidon_); }
     bool isLuckyStar() const { return luckyStar_.icon; }
     bool isMagnet() const { return magnet_.icon; }
     bool isPoseidon() const { return poseidon_.icon; }
     engine::Node* getLuckyStarNode() const { return luckyStar_.icon; }
     engine::Node* getMagnetNode() const { return magnet_.icon; }
     engine::Node* getPoseidonNode() const { return poseidon_.icon; }
+
+    /// A hole shows nothing of its own when one of these is won or lost.
+    void onLuckyStarSuccess() {}
+    void onMagnetSuccess() {}
+    void onPoseidonSuccess() {}
+    void onLuckyStarFail() {}
+    void onMagnetFail() {}
+    void onPoseidonFail() {}
 
     /// The field that a magnet shows on the holes round it.
     void addMagnetPeerBehavior();
@@ -93,12 +104,14 @@ private:
     struct Charm {
         engine::Ref<engine::Node> icon;
         std::string key;
+        HoleCallback onExpire;
         bool showsTimer = false;
     };
 
     void addCharm(Charm& charm, const std::string& keyPrefix, const std::string& image, int life,
                   HoleCallback onExpire);
     void removeCharm(Charm& charm);
+    void expire(Charm& charm);
     void onFeatureExpire();
     void onFeatureThresholdExpire();
     void removeFeatureNode() { dropIcon(featureIcon_); }
