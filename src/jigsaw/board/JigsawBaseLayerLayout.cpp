@@ -123,12 +123,14 @@ Node* JigsawBaseLayer::loadGameAreaUi(const Image& picture, const Image& mask) {
     fullPicture_ = Sprite::create(picture);
     fullPicture_->setOpacity(0);
     setSelector(fullPicture_, "imagearea_image_wrapper");
-    addCentred(gameArea_, fullPicture_)->setZ(hintImageZ);
+    fullPicture_->setPosition(gameArea_->contentSize().centre());
+    gameArea_->addChild(fullPicture_, hintImageZ);
 
     grid_ = Sprite::create(mask);
     grid_->setColor(kGridTint);
     setSelector(grid_, "gridarea_image_grid");
-    addCentred(gameArea_, grid_)->setZ(gridZ);
+    grid_->setPosition(gameArea_->contentSize().centre());
+    gameArea_->addChild(grid_, gridZ);
     return frame;
 }
 

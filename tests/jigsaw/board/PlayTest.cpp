@@ -74,6 +74,23 @@ TEST_F(Play, AHintShowsThePictureUntilNoneIsLeft) {
     EXPECT_EQ(game().prepareAndGetLevelScore(false).nHintsConsumed, 2);
 }
 
+TEST_F(Play, TheGridAndTheHintAreDrawnOnTheBoard) {
+    start("3x2");
+    advance(2);
+    const auto drawnWithout = [](const std::string& selector) {
+        engine::Node* node = Common::DomUtils::querySelector(scene(), selector);
+        node->setVisible(false);
+        const engine::Image frame = engine::Director::get().captureFrame();
+        node->setVisible(true);
+        return frame.pixels;
+    };
+    click("gamepage_hints_button.png");
+    advance(1.1);
+    const engine::Image whole = engine::Director::get().captureFrame();
+    EXPECT_TRUE(drawnWithout("gridarea_image_grid") != whole.pixels);
+    EXPECT_TRUE(drawnWithout("imagearea_image_wrapper") != whole.pixels);
+}
+
 TEST_F(Play, AWinAddsTheBonusesForTimeHintsAndMoves) {
     start("3x2", R"("timegoal": 100, "movegoal": 10)");
     ASSERT_TRUE(player.playLevel());
