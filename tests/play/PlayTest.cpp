@@ -4,43 +4,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
-#include "play/Process.h"
+#include "play/Desktop.h"
 
 namespace fs = std::filesystem;
 using support::Process;
+using support::Words;
 using testing::HasSubstr;
-using Words = std::vector<std::string>;
 
 namespace {
 
-/// Runs scripts/play as a player does, on a machine that has no display until `startDisplay`.
-class PlayTest : public testing::Test {
+class PlayTest : public testing::Test, protected support::Desktop {
 protected:
-    PlayTest() {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "JAVA_TOOL_OPTIONS"}) unsetenv(name);
-        setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-
-    static Words play(Words options = {}) {
-        options.insert(options.begin(), support::sourceDirectory() + "/scripts/play");
-        return options;
-    }
-
-    void startDisplay() {
-        display_.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "1400x800x24", "-noreset"});
-        setenv("DISPLAY", (":" + display_->readLine()).c_str(), 1);
-    }
-
-    /// Waits for the game's window, and gives its place and size.
-    static std::string windowOf(const Process& game) {
-        Process search({"timeout", "60", "xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
-                        std::to_string(game.id()), "--class", ".", "getwindowgeometry"});
-        search.wait();
-        return search.output();
-    }
+    static std::string windowOf(const Process& game) { return findWindow(game, "getwindowgeometry"); }
 
     static void expectOneClearLine(const Words& command, int status, const std::string& words) {
         Process game(command);
@@ -48,9 +24,6 @@ protected:
         EXPECT_THAT(game.errors(), testing::AllOf(testing::StartsWith("tessivo: "), HasSubstr(words)));
         EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1) << game.errors();
     }
-
-    support::TemporaryDirectory home_;
-    std::optional<Process> display_;
 };
 
 TEST_F(PlayTest, OpensAWindowRefusesASecondCopyAndClosesCleanly) {

@@ -13,9 +13,12 @@ namespace {
 
 std::optional<SoundFile> findSound(const std::string& name) {
     SoundFile file{name, Files::get().fullPath(name)};
-    if (!file.fullPath.empty()) return file;
-    logError("Missing sound %s", name.c_str());
-    return std::nullopt;
+    if (file.fullPath.empty()) {
+        logError("Missing sound %s", name.c_str());
+        return std::nullopt;
+    }
+    logDebug("Playing %s", name.c_str());
+    return file;
 }
 
 }  // namespace

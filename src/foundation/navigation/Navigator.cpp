@@ -63,6 +63,7 @@ History& history() {
 
 bool navigateToUriImpl(const std::string& uri) {
     const bool replacing = Director::get().runningScene() != nullptr;
+    engine::logDebug("QmLog::Navigator: opening %s", uri.c_str());
     if (replacing) Instrumentation::getInstance().logEvent(EventType::PageOut);
     Instrumentation::getInstance().logEventWithContext(EventType::PageIn, uri);
 

@@ -1,0 +1,176 @@
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "controls/tray/EditableListView.h"
+#include "engine/app/View.h"
+#include "jigsaw/flyouts/ScoreBoardFlyout.h"
+#include "play/CloseButton.h"
+#include "play/Desktop.h"
+#include "support/AppTest.h"
+#include "support/Player.h"
+#include "support/Voyage.h"
+
+namespace {
+
+using namespace support;
+using namespace std::chrono_literals;
+using engine::Vec2;
+using testing::HasSubstr;
+
+constexpr auto kPatience = 90s;
+/// How long to wait for an answer before trying again, when the game may not have been ready for the first try.
+constexpr auto kRetryAfter = 1s;
+
+/// Where things are on the screen, in world points.
+struct Landmarks {
+    Vec2 homePlay;
+    Vec2 firstLevel;
+    Vec2 secondLevel;
+    Vec2 cardPlay;
+    Vec2 tray;
+    /// The piece nearest to the middle of the tray, as the tray empties.
+    std::vector<Vec2> pieces;
+    /// The leftmost first.
+    std::vector<Vec2> holes;
+};
+
+/// The running game, known only by its window and its verbose log.
+class RealGame {
+public:
+    RealGame(Words command, std::string (*findWindow)(const Process&)) : process_(std::move(command)), window_(findWindow(process_)) {}
+
+    std::size_t timesLogged(const std::string& text) const {
+        const std::string all = log();
+        std::size_t count = 0;
+        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+        return count;
+    }
+
+    bool waitFor(const std::string& text, std::size_t times = 1, std::chrono::seconds limit = kPatience) const {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (timesLogged(text) < times) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    /// Repeats a gesture until the text has been logged that many times.
+    bool repeatUntil(const std::function<void()>& gesture, const std::string& text, std::size_t times = 1) const {
+        for (auto waited = 0s; waited < kPatience; waited += kRetryAfter) {
+            gesture();
+            if (waitFor(text, times, kRetryAfter)) return true;
+        }
+        return false;
+    }
+
+    void click(Vec2 point) const { dragAlong({point, point}); }
+
+    /// Drags from each point to the next, letting go at each. The game takes these in order, however late.
+    void dragAlong(const std::vector<Vec2>& points) const {
+        Words command{"xdotool"};
+        for (std::size_t index = 1; index < points.size(); ++index) {
+            for (const auto& [point, button] :
+                 {std::pair{points[index - 1], "mousedown"}, {points[index], "mouseup"}}) {
+                const Vec2 pixel = engine::View::get().toPixels().apply(point);
+                command.insert(command.end(), {"mousemove", "--window", window_, std::to_string(std::lround(pixel.x)),
+                                               std::to_string(std::lround(pixel.y)), button, "1"});
+            }
+        }
+        Process mouse(command);
+        EXPECT_EQ(mouse.wait(), 0) << mouse.errors();
+    }
+
+    int close() {
+        pressCloseButton(window_);
+        return process_.wait();
+    }
+
+    std::string log() const { return process_.errors(); }
+
+private:
+    Process process_;
+    std::string window_;
+};
+
+class FirstLevelTest : public AppTest, protected Desktop {
+protected:
+    /// Walks the same way without a screen, to learn where the mouse must go.
+    Landmarks rehearse() {
+        Landmarks marks;
+        launch();
+        marks.homePlay = centreOf(findImage("home_page_play_button.png"));
+        tapButton("home_page_play_button.png");
+        marks.firstLevel = centreOf(levelNode(1));
+        tap(levelNode(1));
+        advance(1);
+        marks.cardPlay = centreOf(findImage("map_page_scoreboard_play_button.png"));
+        tap(marks.cardPlay);
+        advance(1);
+
+        Player player;
+        EXPECT_TRUE(player.startPlay());
+        marks.tray = centreOf(find<QmApp::Controls::EditableListView>());
+        auto holes = Player::game()->getBoard().getPendingHoles();
+        std::ranges::sort(holes, {}, [](const auto& hole) { return centreOf(hole).x; });
+        for (const auto& hole : holes) marks.holes.push_back(centreOf(hole));
+        for (; !holes.empty() && !HasFailure(); holes = Player::game()->getBoard().getPendingHoles()) {
+            advance(1);
+            const auto nearest = std::ranges::min_element(
+                holes, {}, [&](const auto& hole) { return centreOf(hole->getCurrentPiece()).distanceTo(marks.tray); });
+            marks.pieces.push_back(centreOf((*nearest)->getCurrentPiece()));
+            EXPECT_TRUE(player.place((*nearest)->getCurrentPiece()));
+        }
+
+        advanceUntil([] { return find<QmApp::JigsawCommon::ScoreBoardFlyout>(); });
+        openMap();
+        marks.secondLevel = centreOf(levelNode(2));
+        return marks;
+    }
+
+    static RealGame startGame() {
+        return {play({"--verbose"}), [](const Process& game) { return std::to_string(std::stoul(findWindow(game))); }};
+    }
+
+    static void openLevel(const RealGame& game, const Landmarks& marks, Vec2 level) {
+        ASSERT_TRUE(game.waitFor("homepage_music")) << game.log();
+        game.click(marks.homePlay);
+        ASSERT_TRUE(game.waitFor("map_page_music")) << game.log();
+        game.click(level);
+        ASSERT_TRUE(game.waitFor("showFlyout, StoryApp.MapScoreboard")) << game.log();
+        ASSERT_TRUE(game.repeatUntil([&] { game.click(marks.cardPlay); }, "hideFlyout, StoryApp.MapScoreboard"))
+            << game.log();
+        ASSERT_TRUE(game.waitFor("showFlyout, StoryApp.GameIntroductionFlyout")) << game.log();
+    }
+};
+
+TEST_F(FirstLevelTest, IsWonWithTheMouseAndTheSecondIsOpenAfterARestart) {
+    const Landmarks marks = rehearse();
+    ASSERT_FALSE(HasFailure());
+    startDisplay();
+    {
+        RealGame game = startGame();
+        ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.firstLevel));
+        game.click(marks.tray);
+        for (std::size_t placed = 0; placed < marks.pieces.size(); ++placed) {
+            // The tray is shuffled, so the piece is tried in every hole, and goes back to the tray if it fits none.
+            std::vector<Vec2> tour{marks.pieces[placed]};
+            tour.insert(tour.end(), marks.holes.begin(), marks.holes.end());
+            tour.push_back(marks.tray);
+            const auto tryAPiece = [&] { game.dragAlong(tour); };
+            if (game.timesLogged("puzzle_piece_match") > placed) continue;
+            ASSERT_TRUE(game.repeatUntil(tryAPiece, "puzzle_piece_match", placed + 1)) << game.log();
+        }
+        ASSERT_TRUE(game.waitFor("showFlyout, StoryApp.ScoreBoardFlyout")) << game.log();
+        EXPECT_EQ(game.close(), 0);
+    }
+
+    // A locked card has no play button, so this fails unless the win was kept.
+    RealGame game = startGame();
+    ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.secondLevel));
+    EXPECT_THAT(game.log(), HasSubstr("mLevelId=mlevel0&levelId=level1"));
+    EXPECT_EQ(game.close(), 0);
+}
+
+}  // namespace
