@@ -4,6 +4,7 @@
 #include "storyapp/PageScene.h"
 #include "storyapp/metadata/LevelHelper.h"
 #include "storyapp/metadata/StoryGenerator.h"
+#include "storyapp/story/StorySequenceLayer.h"
 
 namespace QmApp::StoryAppCommon::StoryAppFactory {
 namespace {
@@ -22,7 +23,7 @@ engine::Node* createNode(const std::string& id, const std::string&) {
     StoryGenerator::getInstance();
     LevelHelper::getInstance();
     if (id != kStorySceneId) return nullptr;
-    return Scenes::PageScene::create();
+    return Scenes::PageScene::create(engine::make<StorySequenceLayer>());
 }
 
 engine::Node* createLayer(const std::string&, const std::string&) { return nullptr; }
