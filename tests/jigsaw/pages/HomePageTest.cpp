@@ -1,3 +1,5 @@
+#include "jigsaw/progress/ScoreManager.h"
+#include "support/Accounts.h"
 #include "engine/app/View.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Texture.h"
@@ -56,6 +58,36 @@ TEST_F(HomePageTest, CanLoadTheMapsImagesAhead) {
     EXPECT_FALSE(engine::TextureCache::get().contains(tile));
     while (find<JigsawHomePageLayer>()->cacheImagesChunk()) stepFrame();
     EXPECT_TRUE(engine::TextureCache::get().contains(tile));
+}
+
+using HomeLoginTest = AppTest;
+
+TEST_F(HomeLoginTest, TheLoginButtonAsksOnceAndBecomesTheStoreButtonOnSuccess) {
+    Jvm jvm({.sandbox = true});
+    launch();
+    bool storeOpened = false;
+    QmApp::Common::BigFactory::getInstance().registerwithFactory("StoryApp.StoreLayer", [&](auto&, auto&) {
+        storeOpened = true;
+        return engine::Layer::create();
+    });
+
+    for (const HostAnswer answer : {HostAnswer::Cancel, HostAnswer::Succeed}) {
+        const auto asked = jvm.asked("login").size();
+        jvm.answer("login", HostAnswer::Never);
+        tapButton("home_page_facebook_button.png");
+        tapButton("home_page_facebook_button.png");
+        EXPECT_EQ(jvm.asked("login").size(), asked + 1);
+        jvm.answerWaiting("login", answer);
+        Accounts::settle();
+    }
+    EXPECT_EQ(QmApp::JigsawCommon::ScoreManager::getInstance().getGameScore().accountType, "facebook");
+    tapButton("home_page_cart_button.png");
+    EXPECT_TRUE(storeOpened);
+
+    openMap();
+    tapButton("left_button.png");
+    EXPECT_TRUE(findImage("home_page_cart_button.png"));
+    EXPECT_FALSE(findImage("home_page_facebook_button.png"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "ads/QmAd.h"
+#include "foundation/util/Text.h"
+#include "support/Accounts.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Particles.h"
@@ -240,21 +243,50 @@ TEST_F(MapPageTest, TheHeaderFollowsTheWalletWhileThePageLasts) {
     ScoreManager::getInstance().addDiamonds(1);
 }
 
-TEST_F(AppTest, TheMapShowsUpToThreeFriendsWithAnAccountAtALevel) {
-    options.environment = {{"TESSIVO_PICTURE_URL", "http://127.0.0.1:1"}};
+using MapOnlineTest = AppTest;
+
+TEST_F(MapOnlineTest, ShowsUpToThreeFriendsWithAnAccountAtTheLevelTheyHaveReached) {
+    LoopbackServer server;
+    options.environment = {{"TESSIVO_CLOUD_URL", server.url()}, {"TESSIVO_PICTURE_URL", server.url()}};
+    Accounts accounts(options);
+    boot();
+    accounts.logIn("me");
+
+    const std::tuple<std::string, const char*, int> friends[] = {{"a", "guest", 1},    {"b", "facebook", 2}, {"c", "guest", 2},
+        {"d", "facebook", 10}, {"e", "facebook", 10}, {"f", "facebook", 10}, {"g", "facebook", 10}};
+    std::vector<std::string> ids;
+    std::vector<std::string> records;
+    for (const auto& [id, accountType, level] : friends) {
+        ids.push_back(id);
+        records.push_back(ScoreManager::serializeState({.userId = id, .accountType = accountType,
+            .currSubLevel = (level - 1) % kLevelsPerLand, .currMasterLevel = (level - 1) / kLevelsPerLand}));
+    }
+    accounts.setFriends(ids);
+    server.on("/1/classes/GameScore",
+              {.body = R"({"results":[)" + QmApp::Common::Utilities::convertStringListToString(records, ",") + "]}"});
+    openMap();
+    advance(0.2);
+    Accounts::settle();
+
+    for (const auto& [level, photos] : {std::pair{1, 0u}, {2, 1u}, {10, 3u}}) {
+        const auto* deck = find<QmApp::Common::SpriteDeck>(levelNode(level));
+        EXPECT_EQ(deck ? deck->cards().size() : 0, photos) << level;
+    }
+}
+
+TEST_F(MapOnlineTest, KeepsAVideoReadyUntilItHasBeenShown) {
+    Jvm jvm;
+    jvm.answer("adLoad", HostAnswer::Succeed);
+    jvm.answer("adShow", HostAnswer::Succeed);
     boot();
     openMap();
-    const QmApp::Schema::GameScoreSchema guest{.userId = "g", .accountType = "guest"};
-    const QmApp::Schema::GameScoreSchema member{.userId = "m", .accountType = "facebook"};
-    const std::pair<StoryMapBaseLayer::Players, std::size_t> cases[] = {
-        {{guest}, 0}, {{guest, member, guest, member}, 2}, {{guest, member, member, member, member}, 3}};
-    int level = 0;
-    for (const auto& [players, photos] : cases) {
-        Node* node = levelNode(++level);
-        mapPage()->decorateNodeWithSocialInfo(node, players);
-        const auto* deck = find<QmApp::Common::SpriteDeck>(node);
-        EXPECT_EQ(deck ? deck->cards().size() : 0, photos);
-    }
+    advance(0.5);
+    auto* video = find<QmApp::Common::QmAd>();
+    ASSERT_TRUE(video && video->isLoaded());
+    EXPECT_EQ(video->getAdId(), "QMAdId_Interstitial_Incent");
+    video->show();
+    advance(0.5);
+    EXPECT_FALSE(find<QmApp::Common::QmAd>());
 }
 
 }  // namespace
