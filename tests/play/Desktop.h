@@ -30,7 +30,10 @@ protected:
 
     /// Waits for the game's window, and gives its id, or else the answer to an xdotool command about it.
     static std::string findWindow(const Process& game, const std::string& command = {}) {
-        Words words{"timeout", "120", "xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", std::to_string(game.id()), "--class", "."};
+        Words words{"timeout",       "120",    "xdotool",
+                    "search",        "--sync", "--all",
+                    "--onlyvisible", "--pid",  std::to_string(game.id()),
+                    "--class",       "."};
         if (!command.empty()) words.push_back(command);
         Process search(words);
         search.wait();

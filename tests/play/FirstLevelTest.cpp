@@ -38,7 +38,8 @@ struct Landmarks {
 /// The running game, known only by its window and its verbose log.
 class RealGame {
 public:
-    RealGame(Words command, std::string (*findWindow)(const Process&)) : process_(std::move(command)), window_(findWindow(process_)) {}
+    RealGame(Words command, std::string (*findWindow)(const Process&))
+        : process_(std::move(command)), window_(findWindow(process_)) {}
 
     std::size_t timesLogged(const std::string& text) const {
         const std::string all = log();

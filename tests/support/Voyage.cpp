@@ -1,9 +1,9 @@
 #include "support/Voyage.h"
 
 #include "engine/app/View.h"
-#include "foundation/navigation/Navigator.h"
 #include "jigsaw/progress/ScoreManager.h"
 #include "support/EngineTest.h"
+#include "support/Levels.h"
 
 namespace support {
 
@@ -16,10 +16,7 @@ constexpr double kClickSeconds = 0.3;
 std::string landIdOf(int level) { return ScoreManager::getIdFromMasterLevelIdx((level - 1) / kLevelsPerLand); }
 std::string levelIdOf(int level) { return ScoreManager::getIdFromSubLevelIdx((level - 1) % kLevelsPerLand); }
 
-void showMap(const std::string& query) {
-    QmApp::Services::Navigator::navigateToUri("appprotocol://scene/?id=StoryApp.MapPage&" + query);
-    stepFrame();
-}
+void showMap(const std::string& query) { openPage("appprotocol://scene/?id=StoryApp.MapPage&" + query); }
 
 engine::Node* entry(int index) { return mapPage()->levelNodes().at(static_cast<std::size_t>(index)); }
 

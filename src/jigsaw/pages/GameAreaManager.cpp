@@ -14,6 +14,7 @@
 #include "jigsaw/flyouts/store/ConsumableUpdateFlyout.h"
 #include "jigsaw/flyouts/store/StoreFlyout.h"
 #include "jigsaw/pages/JigsawFactory.h"
+#include "jigsaw/pages/PageUris.h"
 #include "jigsaw/progress/ScoreManager.h"
 
 namespace QmApp::JigsawCommon {
@@ -57,7 +58,7 @@ void GameAreaManager::initialize() {
     if (!layer_->load()) {
         leaving_ = true;
         layer_->removeFromParent();
-        runAfter(0, [] { Navigator::navigateToUri("appprotocol://scene/?id=StoryApp.MapPage", true); });
+        runAfter(0, [] { Navigator::navigateToUri("appprotocol://scene/?id=StoryApp.MapPage&sender=GamePage", true); });
         return;
     }
     analytics().logEvent(EventType::GameStart);
@@ -273,9 +274,6 @@ void GameAreaManager::navigateToMap() const {
     Navigator::navigateToUri(Common::Utilities::format(kMapUri, mLevelId_, levelId_), true);
 }
 
-void GameAreaManager::navigateToCurrentLevel() const {
-    Navigator::navigateToUri("appprotocol://scene/?id=StoryApp.JigsawGamePage&mLevelId=" + mLevelId_ +
-                             "&levelId=" + levelId_);
-}
+void GameAreaManager::navigateToCurrentLevel() const { Navigator::navigateToUri(gamePageUri(mLevelId_, levelId_)); }
 
 }  // namespace QmApp::JigsawCommon

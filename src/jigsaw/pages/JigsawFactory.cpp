@@ -5,9 +5,13 @@
 #include "foundation/navigation/BigFactory.h"
 #include "jigsaw/board/classic/ClassicJigsawLayer.h"
 #include "jigsaw/flyouts/LeaderBoardFlyout.h"
+#include "jigsaw/flyouts/MapScoreboardFlyout.h"
 #include "jigsaw/flyouts/SettingFlyout.h"
 #include "jigsaw/flyouts/store/StoreFlyout.h"
 #include "jigsaw/pages/JigsawGamePageScene.h"
+#include "jigsaw/pages/JigsawHomePageLayer.h"
+#include "jigsaw/pages/JigsawMapLayer.h"
+#include "storyapp/PageScene.h"
 
 namespace QmApp::JigsawCommon::JigsawFactory {
 
@@ -20,8 +24,9 @@ using Uri = const std::string&;
 using Builders = std::map<std::string, Node* (*)(Uri)>;
 
 const Builders kPages = {
-    {"StoryApp.HomePage", nullptr},
-    {"StoryApp.MapPage", nullptr},
+    {"StoryApp.HomePage", [](Uri) -> Node* { return Scenes::PageScene::create(JigsawHomePageLayer::create()); }},
+    {"StoryApp.MapPage",
+     [](Uri uri) -> Node* { return Scenes::PageScene::create(StoryAppCommon::JigsawMapLayer::create(uri)); }},
     {"StoryApp.JigsawGamePage", [](Uri uri) -> Node* { return Scenes::JigsawGamePageScene::createWithUri(uri); }},
     {"ClassicJigsaw", nullptr},
     {"SlideJigsaw", nullptr},
@@ -29,8 +34,8 @@ const Builders kPages = {
 };
 
 const Builders kLayers = {
-    {"StoryApp.HomePageLayer", nullptr},
-    {"StoryApp.MapScoreboard", nullptr},
+    {"StoryApp.HomePageLayer", [](Uri) -> Node* { return JigsawHomePageLayer::create(); }},
+    {"StoryApp.MapScoreboard", [](Uri uri) -> Node* { return MapScoreboardFlyout::create(uri); }},
     {"StoryApp.LeaderBoardLayer", [](Uri) -> Node* { return LeaderBoardFlyout::create(); }},
     {"StoryApp.SettingLayer", [](Uri) -> Node* { return SettingFlyout::create(); }},
     {"StoryApp.StoreLayer", [](Uri) -> Node* { return StoreFlyout::create(); }},

@@ -91,7 +91,7 @@ void JigsawMapLayer::addShopToPanorama() {
 Controls::div* JigsawMapLayer::createStatsDiv() {
     const auto icon = [](const char* name) { return Utilities::format(kHeaderImage, name); };
     const auto wallet = [&](const char* iconName, int GameScoreSchema::*count, Common::GlobalEvent changed,
-                            std::function<void()> onTap = {}) {
+                            std::function<void()> onTap) {
         Controls::div* box = createTouchableStatDiv(std::move(onTap), icon(iconName), countText(count));
         statListeners_.push_back(keepCountFresh(box, count, changed));
         return box;
@@ -99,9 +99,12 @@ Controls::div* JigsawMapLayer::createStatsDiv() {
     deregisterEvents();
     Controls::div* const boxes[] = {
         createNonTouchableStatDiv(icon("map_page_coin"), countText(&GameScoreSchema::totalScore)),
-        wallet("map_page_diamond", &GameScoreSchema::nDiamonds, Common::DiamondCountChanged),
-        wallet("map_page_life", &GameScoreSchema::nLivesRemaining, Common::LifeCountChanged),
-        wallet("map_page_hint", &GameScoreSchema::nHintsRemaining, Common::HintCountChanged),
+        wallet("map_page_diamond", &GameScoreSchema::nDiamonds, Common::DiamondCountChanged,
+               [this] { showDiamondsFlyout(); }),
+        wallet("map_page_life", &GameScoreSchema::nLivesRemaining, Common::LifeCountChanged,
+               [this] { showLivesFlyout(); }),
+        wallet("map_page_hint", &GameScoreSchema::nHintsRemaining, Common::HintCountChanged,
+               [this] { showHintsFlyout(); }),
     };
 
     Size size{0, boxes[0]->height()};

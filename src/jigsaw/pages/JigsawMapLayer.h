@@ -16,7 +16,13 @@ namespace QmApp::Controls {
 class div;
 }
 
+namespace QmApp::JigsawCommon {
+enum class ConsumableUpdateFlyoutType;
+}
+
 namespace QmApp::StoryAppCommon {
+
+class FlyoutBase;
 
 /// The level map page. It is built afresh from the progress record on every visit.
 ///
@@ -46,6 +52,16 @@ public:
     engine::Vec2 getTravellerDestination(engine::Vec2 nodePosition) const;
 
     void addChromeElements() override;
+    void showDiamondsFlyout();
+    void showLivesFlyout();
+    void showHintsFlyout();
+    void hideActiveFlyout();
+    /// Hides the active flyout, and calls back once it has jumped out.
+    void clearActiveFyoutAndCallbackFn(std::function<void()> callback);
+    /// What the buttons of the lives and hints flyouts do.
+    void hideDiamondExchangeFlyout();
+    void diamondExchangeFlyoutOnStoreButtonClick();
+    void diamondExchangeFlyoutPlayButtonClick();
 
     void onPageLoaded() override;
     void decoratePanoramaWithSocialInfo() override;
@@ -96,6 +112,12 @@ private:
     void addShopToPanorama();
     void deregisterEvents() { statListeners_.clear(); }
 
+    // JigsawMapFlyouts.cpp
+    void showFlyout(FlyoutBase* flyout);
+    void showExchangeFlyout(JigsawCommon::ConsumableUpdateFlyoutType type, const std::string& titleId);
+    void onExchangeFlyoutStore();
+    static void onExchangeFlyoutPlay();
+
     // JigsawMapFriends.cpp
     void onFriendLeadersFetched(const Players& friends);
 
@@ -103,6 +125,7 @@ private:
     std::vector<engine::Subscription> statListeners_;
     Common::PendingRequest friendLeadersRequest_;
     engine::Weak<Common::QmAd> videoAd_;
+    engine::Weak<FlyoutBase> activeFlyout_;
 };
 
 }  // namespace QmApp::StoryAppCommon

@@ -1,10 +1,10 @@
-#include "jigsaw/progress/ScoreManager.h"
-#include "support/Accounts.h"
 #include "engine/app/View.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Texture.h"
 #include "foundation/navigation/BigFactory.h"
 #include "jigsaw/pages/JigsawHomePageLayer.h"
+#include "jigsaw/progress/ScoreManager.h"
+#include "support/Accounts.h"
 #include "support/AppTest.h"
 #include "support/Voyage.h"
 

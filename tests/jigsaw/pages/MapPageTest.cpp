@@ -1,14 +1,16 @@
 #include "ads/QmAd.h"
-#include "foundation/util/Text.h"
-#include "support/Accounts.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/navigation/Navigator.h"
+#include "foundation/resources/ResourceLoader.h"
+#include "foundation/util/Text.h"
 #include "jigsaw/pages/JigsawHomePageLayer.h"
 #include "jigsaw/progress/ScoreManager.h"
 #include "social/images/SpriteDeck.h"
 #include "storyapp/story/StorySequenceLayer.h"
+#include "support/Accounts.h"
 #include "support/AppTest.h"
 #include "support/Voyage.h"
 
@@ -145,6 +147,7 @@ TEST_F(MapPageTest, AReplayedOrLostLevelOnlyPulses) {
 }
 
 TEST_F(MapPageTest, AMilestoneLeadsToItsStoryAndTheStoryToTheNextLand) {
+    QmApp::Services::Navigator::navigateToHome();
     winUpTo(8);
     openMapAfter(8);
     advance(3.1);
@@ -243,23 +246,54 @@ TEST_F(MapPageTest, TheHeaderFollowsTheWalletWhileThePageLasts) {
     ScoreManager::getInstance().addDiamonds(1);
 }
 
+TEST_F(MapPageTest, TheCountersOpenTheirFlyoutsAndThoseLeadToTheStore) {
+    const auto flyoutNames = [] {
+        std::vector<std::string> names;
+        for (const auto* flyout : findAll<FlyoutBase>()) names.push_back(flyout->flyoutName());
+        return names;
+    };
+    openMap();
+    tapButton("map_page_coin.png");
+    EXPECT_THAT(flyoutNames(), IsEmpty());
+    tapButton("map_page_diamond.png");
+    EXPECT_THAT(flyoutNames(), ElementsAre("StoryApp.DiamondExchangeFlyout"));
+
+    for (const auto& [icon, title] :
+         {std::pair{"map_page_life.png", "text_add_more_lives"}, {"map_page_hint.png", "text_add_more_hints"}}) {
+        openMap();
+        tapButton(icon);
+        advance(0.5);
+        EXPECT_TRUE(findText(QmApp::Common::Utilities::localized(title)));
+        tapButton("game_page_purchase_cart_icon.png");
+        EXPECT_THAT(flyoutNames(), testing::SizeIs(1));
+        advance(1);
+        EXPECT_THAT(flyoutNames(), ElementsAre("StoryApp.StoreFlyout"));
+    }
+}
+
 using MapOnlineTest = AppTest;
 
 TEST_F(MapOnlineTest, ShowsUpToThreeFriendsWithAnAccountAtTheLevelTheyHaveReached) {
     LoopbackServer server;
-    options.environment = {{"TESSIVO_CLOUD_URL", server.url()}, {"TESSIVO_PICTURE_URL", server.url()}};
+    options.environment = {{"TESSIVO_CLOUD_URL", server.url()},
+                           {"TESSIVO_CLOUD_APP_ID", "app"},
+                           {"TESSIVO_CLOUD_REST_KEY", "key"},
+                           {"TESSIVO_PICTURE_URL", server.url()}};
     Accounts accounts(options);
     boot();
     accounts.logIn("me");
 
-    const std::tuple<std::string, const char*, int> friends[] = {{"a", "guest", 1},    {"b", "facebook", 2}, {"c", "guest", 2},
-        {"d", "facebook", 10}, {"e", "facebook", 10}, {"f", "facebook", 10}, {"g", "facebook", 10}};
+    const std::tuple<std::string, const char*, int> friends[] = {
+        {"a", "guest", 1},     {"b", "facebook", 2},  {"c", "guest", 2},    {"d", "facebook", 10},
+        {"e", "facebook", 10}, {"f", "facebook", 10}, {"g", "facebook", 10}};
     std::vector<std::string> ids;
     std::vector<std::string> records;
     for (const auto& [id, accountType, level] : friends) {
         ids.push_back(id);
-        records.push_back(ScoreManager::serializeState({.userId = id, .accountType = accountType,
-            .currSubLevel = (level - 1) % kLevelsPerLand, .currMasterLevel = (level - 1) / kLevelsPerLand}));
+        records.push_back(ScoreManager::serializeState({.userId = id,
+                                                        .accountType = accountType,
+                                                        .currSubLevel = (level - 1) % kLevelsPerLand,
+                                                        .currMasterLevel = (level - 1) / kLevelsPerLand}));
     }
     accounts.setFriends(ids);
     server.on("/1/classes/GameScore",
