@@ -3,6 +3,10 @@ set -euo pipefail
 callerDirectory=$PWD
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
+# The host is tiny, so the VM gets a small heap and its quick compiler only. -Xrs leaves Ctrl-C to the window, which
+# then closes as it does by its button.
+vm=(java -XX:+UseSerialGC -Xms2m -Xmx64m -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xrs)
+
 # build_assets: turns the sources in assets/ into build/assets/.
 build_assets() {
     node assets/tool/build.mjs --out build/assets

@@ -10,6 +10,7 @@
 #include "engine/app/Window.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Forever.h"
+#include "engine/core/Log.h"
 #include "engine/draw/ScreenlessRenderer.h"
 #include "engine/input/Pointers.h"
 #include "engine/net/HttpClient.h"
@@ -70,8 +71,10 @@ std::string Director::runInWindow(const WindowOptions& options, const std::funct
         window.handleEvents();
         if (animating_ && !ended_) {
             if (beforeFrame) beforeFrame();
+            const Weak<Scene> before = runningScene_;
             runFrame();
             renderer_->present(recordFrame());
+            if (before.get() != runningScene_) logDebug("A new scene is on the screen");
         }
         window.awaitNextFrame(animationInterval_);
     }

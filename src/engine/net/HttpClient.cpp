@@ -28,6 +28,7 @@ HttpClient::HttpClient() : worker_(std::make_unique<HttpWorker>()) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request, Completion completion) {
+    if (diversion_) return diversion_(std::move(request), std::move(completion));
     completions_[++lastId_] = std::move(completion);
     worker_->submit({lastId_, std::move(request), connectTimeout_, readTimeout_});
 }

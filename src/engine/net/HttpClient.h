@@ -69,6 +69,8 @@ public:
     bool idle() const { return completions_.empty(); }
     /// Blocks until there is a response to deliver, or the client is idle. For tests, which must not sleep.
     void waitForResponse();
+    /// Hands every request to `diversion` instead of the network, for runs that must replay frame for frame.
+    void divert(std::function<void(HttpRequest, Completion)> diversion) { diversion_ = std::move(diversion); }
 
 private:
     std::chrono::milliseconds connectTimeout_ = std::chrono::seconds(30);
@@ -76,6 +78,7 @@ private:
     std::uint64_t lastId_ = 0;
     std::map<std::uint64_t, Completion> completions_;
     std::unique_ptr<HttpWorker> worker_;
+    std::function<void(HttpRequest, Completion)> diversion_;
 };
 
 }  // namespace engine

@@ -1,0 +1,121 @@
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/navigation/Navigator.h"
+#include "jigsaw/progress/ScoreManager.h"
+#include "social/FacebookManagerBase.h"
+#include "support/Accounts.h"
+#include "support/FullDisk.h"
+#include "support/Levels.h"
+#include "support/Player.h"
+#include "support/Voyage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace support;
+using QmApp::JigsawCommon::ScoreManager;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int kLevelsWon = 3;
+constexpr char kRubbish[] = "These bytes are no database, no property list and no picture.";
+
+/// A player who has won some levels, is logged in, and has seen a friend on the leaderboard.
+class DamageTest : public AppTest {
+protected:
+    void SetUp() override {
+        inOwnProcess([&] {
+            goOnline();
+            launch();
+            winUpTo(kLevelsWon);
+            accounts_->setFriends({"7"});
+            accounts_->logIn("42");
+            lookAround();
+        });
+    }
+
+    void goOnline() {
+        accounts_.emplace(options);
+        options.environment["TESSIVO_PICTURE_URL"] = accounts_->graph().url("/pictures");
+        options.environment["TESSIVO_CLOUD_URL"] = accounts_->graph().url();
+        options.environment["TESSIVO_CLOUD_APP_ID"] = options.environment["TESSIVO_CLOUD_REST_KEY"] = "key";
+        accounts_->graph().otherwise([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+            if (request.path.starts_with("/pictures")) return {.body = engine::Image::blank(8, 8).encodePng()};
+            if (!request.parameters.contains("order")) return {.status = 503};
+            return {.body = R"({"results": [{"userId": "7", "accountType": "facebook", "currSubLevel": 2}]})"};
+        });
+    }
+
+    /// Visits the screens that read the player's files.
+    static void lookAround() {
+        openMap();
+        advance(1);
+        settleNetwork();
+        QmApp::Services::Navigator::navigateToUri("appprotocol://layer/?id=StoryApp.LeaderBoardLayer");
+        advance(1);
+        settleNetwork();
+        engine::Director::get().recordFrame();
+    }
+
+    static int levelsWon() { return ScoreManager::getInstance().getCurrentSubLevelIndex(); }
+
+    std::vector<fs::path> filesMatching(const std::string& part) const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dataDirectory().path())) {
+            if (entry.is_regular_file() && entry.path().string().find(part) != std::string::npos)
+                files.push_back(entry);
+        }
+        return files;
+    }
+
+    void damageAndStart(const std::string& part) {
+        const auto files = filesMatching(part);
+        ASSERT_FALSE(files.empty()) << part;
+        for (const fs::path& file : files) std::ofstream(file) << kRubbish;
+        goOnline();
+        launch();
+        lookAround();
+    }
+
+    std::optional<Accounts> accounts_;
+};
+
+TEST_F(DamageTest, ADamagedDatabaseIsKeptAsideAndTheGameStartsAfresh) {
+    damageAndStart(".sqlite");
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(fs::file_size(dataDirectory().path() + "/qmtessivo.sqlite.damaged"), sizeof kRubbish - 1);
+    EXPECT_TRUE(ScoreManager::getInstance().pushScoreToDisk(false));
+}
+
+TEST_F(DamageTest, ADamagedPropertyListCostsNoProgress) {
+    damageAndStart(".plist");
+    takeErrors();
+    EXPECT_EQ(levelsWon(), kLevelsWon);
+    EXPECT_EQ(ScoreManager::getInstance().getGameScore().lastLoginId, "42");
+}
+
+TEST_F(DamageTest, ADamagedCachedPictureIsFetchedAgain) {
+    damageAndStart("nw_cached_images");
+    EXPECT_EQ(levelsWon(), kLevelsWon);
+    for (const fs::path& file : filesMatching("nw_cached_images")) EXPECT_TRUE(engine::Image::load(file));
+}
+
+TEST_F(DamageTest, OnAFullDiskTheGamePlaysOnAndSavesOnceThereIsRoom) {
+    inOwnProcess([&] {
+        {
+            const FullDisk full;
+            launch();
+            openPage(levelUri(0, kLevelsWon));
+            EXPECT_TRUE(Player{}.playLevel());
+            advance(10);
+        }
+        EXPECT_THAT(takeErrors(), Contains(HasSubstr("Cannot save")));
+        EXPECT_EQ(levelsWon(), kLevelsWon + 1);
+        engine::Director::get().enterBackground();
+    });
+    launch();
+    EXPECT_EQ(levelsWon(), kLevelsWon + 1);
+}
+
+}  // namespace
