@@ -8,6 +8,7 @@
 #include "foundation/platform/PlatformInteropBase.h"
 #include "foundation/resources/AudioManager.h"
 #include "foundation/services/AppManager.h"
+#include "foundation/storage/DataStore.h"
 #include "foundation/util/AppProfiler.h"
 #include "foundation/util/Geometry.h"
 #include "foundation/util/Numbers.h"
@@ -36,6 +37,8 @@ void AppLifecycle::onBackground() {
     AudioManager::getInstance().pauseAllAudio();
     Instrumentation::getInstance().logEventWithContext(EventType::Suspend, kAppContext);
     Instrumentation::getInstance().storeDataToDisk();
+    // This may be the last chance for progress that a full disk kept from being saved.
+    AppManager::userSettings().saveUnsaved();
 }
 
 void AppLifecycle::onForeground() {

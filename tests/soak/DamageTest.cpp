@@ -25,25 +25,22 @@ constexpr char kRubbish[] = "These bytes are no database, no property list and n
 class DamageTest : public AppTest {
 protected:
     void SetUp() override {
+        web_.otherwise([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+            if (request.path.starts_with("/pictures")) return {.body = engine::Image::blank(8, 8).encodePng()};
+            if (!request.parameters.contains("order")) return {.status = 503};
+            return {.body = R"({"results": [{"userId": "7", "accountType": "facebook", "currSubLevel": 2}]})"};
+        });
+        options.environment = {{"TESSIVO_PICTURE_URL", web_.url("/pictures")},
+                               {"TESSIVO_CLOUD_URL", web_.url()},
+                               {"TESSIVO_CLOUD_APP_ID", "app"},
+                               {"TESSIVO_CLOUD_REST_KEY", "key"}};
         inOwnProcess([&] {
-            goOnline();
+            accounts_.emplace(options);
             launch();
             winUpTo(kLevelsWon);
             accounts_->setFriends({"7"});
             accounts_->logIn("42");
             lookAround();
-        });
-    }
-
-    void goOnline() {
-        accounts_.emplace(options);
-        options.environment["TESSIVO_PICTURE_URL"] = accounts_->graph().url("/pictures");
-        options.environment["TESSIVO_CLOUD_URL"] = accounts_->graph().url();
-        options.environment["TESSIVO_CLOUD_APP_ID"] = options.environment["TESSIVO_CLOUD_REST_KEY"] = "key";
-        accounts_->graph().otherwise([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
-            if (request.path.starts_with("/pictures")) return {.body = engine::Image::blank(8, 8).encodePng()};
-            if (!request.parameters.contains("order")) return {.status = 503};
-            return {.body = R"({"results": [{"userId": "7", "accountType": "facebook", "currSubLevel": 2}]})"};
         });
     }
 
@@ -73,11 +70,12 @@ protected:
         const auto files = filesMatching(part);
         ASSERT_FALSE(files.empty()) << part;
         for (const fs::path& file : files) std::ofstream(file) << kRubbish;
-        goOnline();
+        accounts_.emplace(options);
         launch();
         lookAround();
     }
 
+    LoopbackServer web_;
     std::optional<Accounts> accounts_;
 };
 
@@ -104,6 +102,7 @@ TEST_F(DamageTest, ADamagedCachedPictureIsFetchedAgain) {
 TEST_F(DamageTest, OnAFullDiskTheGamePlaysOnAndSavesOnceThereIsRoom) {
     inOwnProcess([&] {
         {
+            options.environment.clear();
             const FullDisk full;
             launch();
             openPage(levelUri(0, kLevelsWon));

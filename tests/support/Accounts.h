@@ -29,8 +29,9 @@ public:
     LoopbackServer& graph() { return graph_; }
 
 private:
-    Jvm jvm_;
+    // The server comes first: it sets a signal handler, which the VM would complain of.
     LoopbackServer graph_;
+    Jvm jvm_;
 };
 
 }  // namespace support

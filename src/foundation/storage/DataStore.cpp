@@ -66,10 +66,13 @@ bool DataStore::setKey(const std::string& key, const std::string& value) {
     } else {
         packet_.dataMap[canonical] = value;
     }
-    if (type_ == DataStoreType::InMemory || pushToPersistentStore()) return true;
+    unsaved_ = type_ != DataStoreType::InMemory && !pushToPersistentStore();
+    if (!unsaved_) return true;
     engine::logError("QmLog:DataStore::setKey: [%s] could not be saved", canonical.c_str());
     return false;
 }
+
+void DataStore::saveUnsaved() { unsaved_ = unsaved_ && !pushToPersistentStore(); }
 
 SharedObject DataStore::getObject(const std::string& key, const Parser& parser) {
     const std::string canonical = getCanonicalKey(key);

@@ -39,6 +39,8 @@ public:
     int getIntKey(const std::string& key, int defaultValue) const;
     /// False when the table could not be written. The value can then still be read, and goes out with the next write.
     bool setKey(const std::string& key, const std::string& value);
+    /// Tries again to write what could not be saved, if there is any.
+    void saveUnsaved();
 
     /// The object kept under the key: `getObject(key).as<Pieces>()`. When there is none, the parser makes one from
     /// the stored text, and a text that it refuses is cleared.
@@ -69,6 +71,7 @@ private:
     std::string version_;
     DataStoreType type_ = DataStoreType::InMemory;
     DataStorePacket packet_;
+    bool unsaved_ = false;
     /// Values of the response cache that have not reached their rows yet.
     std::map<std::string, std::string> unsavedRows_;
     std::map<std::string, Common::SharedObject> objects_;
