@@ -110,8 +110,9 @@ TEST_F(Speed, map_frame) {
     watchStories(kLandCount - 1);
     openMap();
     advance(3);
-    const Work flinging{.timed = wholeFrame, .prepare = [direction = -1]() mutable {
-                            direction = -direction;
+    const Work flinging{.timed = wholeFrame, .prepare = [] {
+                            const bool pastTheMiddle = centreOf(levelNode(kLevelCount / 2)).x < 0;
+                            const int direction = pastTheMiddle ? 1 : -1;
                             const Vec2 before = centreOf(levelNode(1));
                             drag({284, 60}, {284 + 80 * direction, 60}, 0.05);
                             ASSERT_NE(centreOf(levelNode(1)), before);

@@ -64,6 +64,16 @@ void copyRun(const Image& picture, const Image& mask, const HorizontalSegment& r
     }
 }
 
+/// A small piece is a narrow strip of each row, which the processor does not see coming by itself.
+void fetchAhead(const Image& image, const HorizontalSegment& run) {
+    constexpr int kRowsAhead = 3;
+    constexpr int kCacheLine = 64;
+    constexpr int kLines = 6;
+    const size_t start = image.offset(run.left.x, run.left.y + kRowsAhead);
+    if (start + kLines * kCacheLine > image.pixels.size()) return;
+    for (int line = 0; line < kLines; ++line) __builtin_prefetch(image.pixels.data() + start + line * kCacheLine);
+}
+
 ImagePieceMeta extractImagePieceUsingPointList(const Image& picture, const Image& mask, const Region& region,
                                                float pixelsPerPoint) {
     const Box box = boundsOf(region);
@@ -75,6 +85,8 @@ ImagePieceMeta extractImagePieceUsingPointList(const Image& picture, const Image
         std::int64_t left = 0, right = 0;
     } top, bottom;
     for (const HorizontalSegment& run : region) {
+        fetchAhead(picture, run);
+        fetchAhead(mask, run);
         copyRun(picture, mask, run, piece.image.pixel(run.left.x - box.x, run.left.y - box.y));
         const int leftOfMiddle = std::clamp(middleX - run.left.x, 0, run.length());
         Halves& halves = run.left.y < middleY ? top : bottom;
