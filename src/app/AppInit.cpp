@@ -17,6 +17,7 @@
 #include "storyapp/StoryAppManager.h"
 #include "storyapp/StoryAppProtocolHandler.h"
 #include "templates/activities/ActivityParsers.h"
+#include "templates/pages/PageParsers.h"
 
 namespace QmApp::Common {
 
@@ -43,6 +44,7 @@ bool AppInit::Initialize() {
     BigFactory::getInstance().registerWithCustomFactory(AdsLoader::kCreatorId, AdsLoader::injectCreateDependency);
 
     Services::registerActivityParsers(Services::DataController::getInstance());
+    Services::registerPageParsers(Services::DataController::getInstance());
 
     application_ = std::make_unique<AppLifecycle>();
     return true;

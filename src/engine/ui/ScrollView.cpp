@@ -55,17 +55,19 @@ ScrollView::ScrollView(Size size) : Layout(size), content_(Layout::create(size))
     Layout::addChild(content_, 0);
     setClipsChildren(true);
 
-    auto* touches = listen<TouchListener>();
-    touches->swallows = true;
-    touches->onBegan = [this](const Touch& touch) {
+    touches_ = listen<TouchListener>();
+    touches_->swallows = true;
+    touches_->onBegan = [this](const Touch& touch) {
         if (!isTouched(*this, touch.location)) return false;
         grab(touch.id);
         return true;
     };
-    touches->onMoved = [this](const Touch& touch) { drag(touch); };
-    touches->onEnded = [this](const Touch& touch) { letGo(touch.id, true); };
-    touches->onCancelled = [this](const Touch& touch) { letGo(touch.id, false); };
+    touches_->onMoved = [this](const Touch& touch) { drag(touch); };
+    touches_->onEnded = [this](const Touch& touch) { letGo(touch.id, true); };
+    touches_->onCancelled = [this](const Touch& touch) { letGo(touch.id, false); };
 }
+
+void ScrollView::setSwallowsTouches(bool swallows) { touches_->swallows = swallows; }
 
 void ScrollView::onEnter() { setUpdating(true); }
 
@@ -164,6 +166,7 @@ Vec2 ScrollView::lowestOffset() const {
 void ScrollView::moveContent(Vec2 offset) {
     if (offset == content_->position()) return;
     content_->setPosition(offset);
+    onContentMoved();
     if (onScroll_) onScroll_();
 }
 

@@ -4,6 +4,10 @@
 
 #include "engine/ui/Layout.h"
 
+namespace engine {
+class TouchListener;
+}
+
 namespace engine::ui {
 
 enum class ScrollDirection { Vertical, Horizontal, Both };
@@ -19,6 +23,8 @@ public:
     void setDirection(ScrollDirection direction) { direction_ = direction; }
     /// Lets the content be pulled past its ends, from where it springs back.
     void setBounces(bool bounces) { bounces_ = bounces; }
+    /// Switch it off for content that hears its touches all at once, which comes after the view has heard them.
+    void setSwallowsTouches(bool swallows);
     /// Called whenever the content has moved.
     void setOnScroll(std::function<void()> callback) { onScroll_ = std::move(callback); }
 
@@ -45,6 +51,7 @@ public:
 
 protected:
     void onEnter() override;
+    virtual void onContentMoved() {}
 
 private:
     struct Sample {
@@ -61,6 +68,7 @@ private:
     void moveContent(Vec2 offset);
 
     Layout* content_;
+    Weak<TouchListener> touches_;
     ScrollDirection direction_ = ScrollDirection::Vertical;
     bool bounces_ = false;
     std::function<void()> onScroll_;

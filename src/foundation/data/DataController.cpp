@@ -82,7 +82,8 @@ void DataController::download(const Query& query, DownloadCallback callback) {
     engine::HttpClient::get().send({.url = query.requestUri}, [uri = query.uri, callback = std::move(callback)](
                                                                   const engine::HttpResponse& response) {
         if (!response.ok()) return;
-        getInstance().storeText(uri, response.body, kDownloadedOrigin);
+        // An empty answer must not take the place of an earlier download.
+        if (!response.body.empty()) getInstance().storeText(uri, response.body, kDownloadedOrigin);
         if (callback) callback(response);
     });
 }
