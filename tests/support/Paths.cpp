@@ -24,6 +24,12 @@ TemporaryDirectory::~TemporaryDirectory() {
     fs::remove_all(path_, ignored);
 }
 
+void TemporaryDirectory::linkAssets(std::initializer_list<const char*> folders) const {
+    for (const char* folder : folders) {
+        std::filesystem::create_directory_symlink(assetDirectory() + "/" + folder, path_ + "/" + folder);
+    }
+}
+
 std::string TemporaryDirectory::write(const std::string& name, const std::string& bytes) const {
     const fs::path file = fs::path(path_) / name;
     fs::create_directories(file.parent_path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace support {
@@ -22,6 +23,8 @@ public:
     const std::string& path() const { return path_; }
     /// Writes a file below the directory, making its folders, and returns its full path.
     std::string write(const std::string& name, const std::string& bytes) const;
+    /// Makes folders of the built assets appear in the directory too. Write nothing below them.
+    void linkAssets(std::initializer_list<const char*> folders) const;
 
 private:
     std::string path_;

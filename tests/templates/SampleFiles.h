@@ -6,11 +6,12 @@
 
 namespace support {
 
-/// A booted app whose assets are the few files that the test writes, at one pixel a point.
+/// A booted app whose assets are its fonts and texts and the few files that the test writes, at one pixel a point.
 class SampleFilesTest : public AppTest {
 protected:
     void SetUp() override {
         boot();
+        assets_.linkAssets({"fonts", "language", "audioxlf"});
         engine::Files::get().setAssetRoot(assets_.path());
         engine::View::get().setContentScale(1);
     }

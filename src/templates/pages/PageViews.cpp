@@ -39,6 +39,8 @@ Node* PageView::render(const SharedObject& data) {
     Node* title = TileParts::label(TileParts::heading(recordOf<Schema::PageDataSchema>(data)->title), fontSize);
     const engine::Vec2 origin = Utilities::getVisibleOrigin();
     title->setPosition({origin.x + kTitleFromLeft, Utilities::getWinSize().height - origin.y - kTitleFromTop});
+    // On a large frame it would run off the top of the screen.
+    if (title->height() > kTitleFromTop) title->setScale(kTitleFromTop / title->height());
     addChild(title, kTitleZ);
     return this;
 }

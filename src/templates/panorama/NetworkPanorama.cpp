@@ -23,6 +23,7 @@ using engine::Vec2;
 constexpr char kAgeBubbleImage[] = "common/promotional_promo/common/age_bubble.png";
 constexpr char kIconImage[] = "common/promotional_promo/round_icons/{0}_icon.png";
 constexpr int kBottomBand = 25;
+constexpr float kBackButtonWidth = 32;
 constexpr float kTitleFontSize = 20;
 constexpr float kAgeFontSize = 16;
 constexpr float kDescriptionFontSize = 10;
@@ -76,6 +77,7 @@ void NetworkPanorama::addChromeElements() {
 
     Node* back = createButton(AssetStore::Image_Common_Bwd, [] { navigateCallback(); });
     back->setPosition({visible.minX() + leftMargin_ / 2, y});
+    if (back->width() > kBackButtonWidth) back->setScale(kBackButtonWidth / back->width());
     addChrome(back);
 
     Node* title = createTextLabel(page_.pageTitle, kTitleFontSize);
