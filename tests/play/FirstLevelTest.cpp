@@ -4,7 +4,6 @@
 
 #include "controls/tray/EditableListView.h"
 #include "engine/app/View.h"
-#include "jigsaw/flyouts/ScoreBoardFlyout.h"
 #include "play/CloseButton.h"
 #include "play/Desktop.h"
 #include "support/AppTest.h"
@@ -29,11 +28,21 @@ struct Landmarks {
     Vec2 secondLevel;
     Vec2 cardPlay;
     Vec2 tray;
-    /// The piece nearest to the middle of the tray, as the tray empties.
-    std::vector<Vec2> pieces;
-    /// The leftmost first.
+    /// The leftmost first, so that the way there from the tray is flat enough to pull a piece out.
     std::vector<Vec2> holes;
 };
+
+/// The tray is shuffled, and the mouse cannot tell how high it holds a piece. So it takes whatever is near the tray's
+/// middle, tries it at several heights over every hole, and brings it back if it fitted nowhere.
+std::vector<Vec2> tourOfHoles(const Landmarks& marks, std::size_t attempt) {
+    constexpr int kGrips[] = {0, 30, -30};
+    std::vector<Vec2> tour{marks.tray + Vec2{0, kGrips[attempt % std::size(kGrips)]}};
+    for (const Vec2 hole : marks.holes) {
+        for (const int height : {0, 20, 40, 60, -20, -40, -60}) tour.push_back(hole + Vec2{0, height});
+    }
+    tour.push_back(marks.tray);
+    return tour;
+}
 
 /// The running game, known only by its window and its verbose log.
 class RealGame {
@@ -59,11 +68,11 @@ public:
 
     /// Repeats a gesture until the text has been logged that many times.
     bool repeatUntil(const std::function<void()>& gesture, const std::string& text, std::size_t times = 1) const {
-        for (auto waited = 0s; waited < kPatience; waited += kRetryAfter) {
+        for (auto waited = 0s; timesLogged(text) < times && waited < kPatience; waited += kRetryAfter) {
             gesture();
-            if (waitFor(text, times, kRetryAfter)) return true;
+            waitFor(text, times, kRetryAfter);
         }
-        return false;
+        return timesLogged(text) >= times;
     }
 
     void click(Vec2 point) const { dragAlong({point, point}); }
@@ -110,21 +119,13 @@ protected:
         tap(marks.cardPlay);
         advance(1);
 
-        Player player;
-        EXPECT_TRUE(player.startPlay());
+        EXPECT_TRUE(Player{}.startPlay());
         marks.tray = centreOf(find<QmApp::Controls::EditableListView>());
         auto holes = Player::game()->getBoard().getPendingHoles();
         std::ranges::sort(holes, {}, [](const auto& hole) { return centreOf(hole).x; });
         for (const auto& hole : holes) marks.holes.push_back(centreOf(hole));
-        for (; !holes.empty() && !HasFailure(); holes = Player::game()->getBoard().getPendingHoles()) {
-            advance(1);
-            const auto nearest = std::ranges::min_element(
-                holes, {}, [&](const auto& hole) { return centreOf(hole->getCurrentPiece()).distanceTo(marks.tray); });
-            marks.pieces.push_back(centreOf((*nearest)->getCurrentPiece()));
-            EXPECT_TRUE(player.place((*nearest)->getCurrentPiece()));
-        }
 
-        advanceUntil([] { return find<QmApp::JigsawCommon::ScoreBoardFlyout>(); });
+        winUpTo(1);
         openMap();
         marks.secondLevel = centreOf(levelNode(2));
         return marks;
@@ -154,14 +155,10 @@ TEST_F(FirstLevelTest, IsWonWithTheMouseAndTheSecondIsOpenAfterARestart) {
         RealGame game = startGame();
         ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.firstLevel));
         game.click(marks.tray);
-        for (std::size_t placed = 0; placed < marks.pieces.size(); ++placed) {
-            // The tray is shuffled, so the piece is tried in every hole, and goes back to the tray if it fits none.
-            std::vector<Vec2> tour{marks.pieces[placed]};
-            tour.insert(tour.end(), marks.holes.begin(), marks.holes.end());
-            tour.push_back(marks.tray);
-            const auto tryAPiece = [&] { game.dragAlong(tour); };
-            if (game.timesLogged("puzzle_piece_match") > placed) continue;
-            ASSERT_TRUE(game.repeatUntil(tryAPiece, "puzzle_piece_match", placed + 1)) << game.log();
+        std::size_t tries = 0;
+        const auto tryAPiece = [&] { game.dragAlong(tourOfHoles(marks, tries++)); };
+        for (std::size_t placed = 1; placed <= marks.holes.size(); ++placed) {
+            ASSERT_TRUE(game.repeatUntil(tryAPiece, "puzzle_piece_match", placed)) << game.log();
         }
         ASSERT_TRUE(game.waitFor("showFlyout, StoryApp.ScoreBoardFlyout")) << game.log();
         EXPECT_EQ(game.close(), 0);
