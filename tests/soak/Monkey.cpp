@@ -15,6 +15,7 @@ using engine::Director;
 using engine::Vec2;
 
 void Monkey::act() {
+    if (likesPuzzles_ && dice_.oneIn(3)) headForALevel();
     static constexpr struct {
         int weight;
         void (Monkey::*deed)();
@@ -117,6 +118,7 @@ void Monkey::type() {
 }
 
 void Monkey::playWell() {
+    headForALevel();
     Player player({.wrongDropEvery = dice_.anyOf({0, 4})});
     if (!Player::game() || !player.startPlay()) return;
     for (int drops = dice_.anyOf({2, 6, 70}); drops > 0 && Player::game() && Player::game()->isPlaying(); --drops) {
@@ -125,11 +127,26 @@ void Monkey::playWell() {
 }
 
 void Monkey::playBadly() {
-    if (!Player::game() || !Player::game()->isPlaying()) return;
-    const auto& board = Player::game()->getBoard();
-    const auto piece = board.pieces[dice_.below(board.pieces.size())];
-    const auto hole = board.holes[dice_.below(board.holes.size())];
-    if (!piece->isComplete()) Player{}.dropOn(piece, hole);
+    for (int drops = dice_.anyOf({1, 3, 25}); drops > 0 && Player::game() && Player::game()->isPlaying(); --drops) {
+        const auto& board = Player::game()->getBoard();
+        const auto mines = board.pendingHolesWhere(
+            [](const Player::Hole& hole) { return hole.hasFeature(QmApp::JigsawCommon::FeatureKind::Mine); });
+        const auto piece = board.pieces[dice_.below(board.pieces.size())];
+        const auto hole = mines.empty() ? board.holes[dice_.below(board.holes.size())] : mines.front();
+        if (!piece->isComplete()) Player{}.dropOn(piece, hole);
+    }
+}
+
+void Monkey::headForALevel() {
+    for (int taps = 0; taps < 4 && !Player::game(); ++taps) {
+        const engine::Node* next = findImage("map_page_scoreboard_play_button.png");
+        if (!next && find<QmApp::StoryAppCommon::FlyoutBase>()) goBack();
+        for (const char* image : {"home_page_play_button.png", "level_node_decorative_ring.png"}) {
+            if (!next) next = findImage(image);
+        }
+        if (next && engine::View::get().visibleRect().contains(centreOf(next))) tap(next);
+        advance(1);
+    }
 }
 
 }  // namespace soak
