@@ -33,6 +33,7 @@ constexpr float messageTime = 0.5f;
 constexpr float kMessageSize = 9;
 constexpr float kMessageRise = 20;
 constexpr float kMessageOutline = 1;
+constexpr engine::Color kMessageOutlineColor = engine::kBlack.withAlpha(155);
 
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseSeconds = 0.5f;
@@ -140,7 +141,7 @@ void InlinePurchaseButton::showMessage(std::string text) {
     Utilities::toupper(text);
     auto* label = Controls::QmLabel::createBoldTextLabel(text, kMessageSize);
     // It rises across the picture of whatever is being bought.
-    label->setOutline(engine::kBlack, kMessageOutline);
+    label->setOutline(kMessageOutlineColor, kMessageOutline);
 
     messageNode_->removeAllChildren();
     messageNode_->stopAllActions();

@@ -65,6 +65,16 @@ TEST_F(SettingsJourney, EachSwitchTurnsItsOwnSoundAndRemembersIt) {
     EXPECT_TRUE(findImage("/music_off.png"));
 }
 
+TEST_F(SettingsJourney, TheHintToggleStartsOnAndFlipsOnRelease) {
+    using enum engine::ui::TouchEventType;
+    using Toggle = SettingFlyout::Toggle;
+    for (const auto& [touch, on] : {std::pair{Began, true}, {Ended, false}, {Ended, true}}) {
+        SettingFlyout::hintSettingCallback(nullptr, touch);
+        EXPECT_EQ(SettingFlyout::getSettingsToggleState(Toggle::Hint), on);
+        EXPECT_TRUE(SettingFlyout::getSettingsToggleState(Toggle::Music));
+    }
+}
+
 TEST_F(SettingsJourney, NothingLeavesTheGameWithoutItsConfirmation) {
     struct WayOut {
         const char* image;

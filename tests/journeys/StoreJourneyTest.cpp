@@ -164,6 +164,13 @@ TEST_F(StoreJourney, PlayStartsWhenTheStoreClosesOnALifeBoughtThere) {
     EXPECT_TRUE(Player::game()->isPlaying());
 }
 
+TEST_F(StoreJourney, TheBackKeyPassesThroughTheOfferOfLivesToThePage) {
+    startLevelWithoutLives(800);
+    pressBack();
+    settleMenus();
+    EXPECT_TRUE(mapPage());
+}
+
 TEST_F(StoreJourney, EveryWayOnWithoutALifeLeadsToTheMap) {
     for (const char* button :
          {"purchase_menu_icon.png", "purchase_play_icon.png", "game_page_purchase_cart_icon.png"}) {

@@ -41,17 +41,10 @@ constexpr char asset_settingflyout_share_us[] = "share_us.png";
 constexpr char asset_settingflyout_log_in[] = "log_in.png";
 constexpr char asset_settingflyout_diamond_bubble[] = "setting_page_diamond_bubble.png";
 constexpr char asset_settingflyout_diamonds_in_bubble[] = "setting_page_diamonds_in_bubble.png";
-
-/// An icon, and the key under which the configuration holds the address of its page.
-struct FollowLink {
-    const char* image;
-    const char* addressKey;
-};
-
-constexpr FollowLink kFacebookLink{"follow_us_facebook.png", "facebookPageUri"};
-constexpr FollowLink kYouTubeLink{"follow_us_youtube.png", "youTubePageUri"};
-constexpr FollowLink kTwitterLink{"follow_us_twitter.png", "twitterPageUri"};
-constexpr FollowLink kGooglePlusLink{"follow_us_google.png", "googlePlusPageUri"};
+constexpr char asset_settingflyout_follow_us_facebook[] = "follow_us_facebook.png";
+constexpr char asset_settingflyout_follow_us_youtube[] = "follow_us_youtube.png";
+constexpr char asset_settingflyout_follow_us_google[] = "follow_us_google.png";
+constexpr char asset_settingflyout_follow_us_twitter[] = "follow_us_twitter.png";
 
 constexpr char kHintToggleKey[] = "story_app_hint_toggle";
 
@@ -74,6 +67,12 @@ std::string settingImage(const std::string& file) {
 }
 
 void execute(const std::string& uri) { ProtocolHandler::getInstance().execute(uri); }
+
+void openFollowLink(const std::string& addressKey) { execute(AppManager::config().getKey(addressKey)); }
+void facebookSettingCallback() { openFollowLink("facebookPageUri"); }
+void youTubeSettingCallback() { openFollowLink("youTubePageUri"); }
+void twitterSettingCallback() { openFollowLink("twitterPageUri"); }
+void gplusSettingCallback() { openFollowLink("googlePlusPageUri"); }
 
 bool isUnearned(const std::string& packId) { return ScoreManager::getInstance().getDiamondPackCount(packId) <= 0; }
 
@@ -163,6 +162,7 @@ SettingFlyout::Row SettingFlyout::createRow(const std::string& image, const std:
     auto* textBox = createBox({kRowTextShare.width * row->width(), kRowTextShare.height * row->height()});
     auto* label = createBoldTextLabel(localized(textId), kButtonTextSize);
     label->setDimensions(textBox->contentSize());
+    label->setAlignment(engine::TextAlign::Left, engine::TextAlignY::Centre);
     textBox->addChildToLeft(label);
     row->addChildToRight(textBox);
     row->onClick(unlessClosing(std::move(onTap)));
@@ -186,15 +186,11 @@ Controls::div* SettingFlyout::createFollowMenu(Size size) {
     menu->addChildToTop(title);
     menu->addChildToBottom(row);
 
-    const auto icon = [this](FollowLink link) {
-        return createButton(settingImage(link.image),
-                            [link] { execute(AppManager::config().getKey(link.addressKey)); });
-    };
     row->setItemMargin(kLinkGap, 0);
-    row->addChildToLeft(icon(kFacebookLink));
-    row->addChildToLeft(icon(kYouTubeLink));
-    row->addChildToRight(icon(kGooglePlusLink));
-    row->addChildToRight(icon(kTwitterLink));
+    row->addChildToLeft(createButton(settingImage(asset_settingflyout_follow_us_facebook), &facebookSettingCallback));
+    row->addChildToLeft(createButton(settingImage(asset_settingflyout_follow_us_youtube), &youTubeSettingCallback));
+    row->addChildToRight(createButton(settingImage(asset_settingflyout_follow_us_google), &gplusSettingCallback));
+    row->addChildToRight(createButton(settingImage(asset_settingflyout_follow_us_twitter), &twitterSettingCallback));
     return menu;
 }
 
