@@ -1,15 +1,15 @@
 #include "controls/buttons/ToggleButton.h"
-#include "jigsaw/flyouts/LeaderBoardFlyout.h"
 #include "screens/ScreenTest.h"
-#include "social/FacebookManagerBase.h"
 #include "support/Backend.h"
 #include "support/Jvm.h"
+#include "support/Voyage.h"
 
 namespace support {
 namespace {
 
 void openBoard() {
-    QmApp::JigsawCommon::LeaderBoardFlyout::create()->show();
+    tapButton("home_page_leaderboard_button.png");
+    advance(0.5);
     settleNetwork();
 }
 
@@ -19,7 +19,7 @@ void showFriends() {
 }
 
 TEST_F(ScreenTest, LeaderBoardOffline) {
-    boot();
+    launch();
     openBoard();
     shoot("leaderboard-offline");
     showFriends();
@@ -46,9 +46,8 @@ TEST_F(ScreenBackendTest, LeaderBoards) {
     for (const auto& player : players) backend.add(player);
     options.environment = backend.environment();
     const Jvm jvm({.sandbox = true});
-    boot();
-    QmApp::Social::socialManager().loginAsync({});
-    advance(0.1);
+    launch();
+    tapButton("home_page_facebook_button.png");
     settleNetwork();
 
     openBoard();
