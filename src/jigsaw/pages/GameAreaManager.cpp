@@ -61,6 +61,7 @@ void GameAreaManager::initialize() {
         runAfter(0, [] { Navigator::navigateToUri("appprotocol://scene/?id=StoryApp.MapPage&sender=GamePage", true); });
         return;
     }
+    loadInterstitialAd();
     analytics().logEvent(EventType::GameStart);
 }
 
@@ -83,7 +84,10 @@ void GameAreaManager::deregisterEvents() {
     }
 }
 
-void GameAreaManager::dispose() { deregisterEvents(); }
+void GameAreaManager::dispose() {
+    unloadInterstitialAd();
+    deregisterEvents();
+}
 
 void GameAreaManager::onGameLoadEvent() {
     layer_->scheduleOnce("introflyoutTimerKey", kIntroductionDelaySeconds, [this] { showGameIntroductionFlyout(); });
@@ -257,11 +261,13 @@ bool GameAreaManager::beginLeaving() {
 
 void GameAreaManager::exitGame() {
     if (!beginLeaving()) return;
+    if (layer_->isLevelComplete()) showInterstitialAd();
     clearFlyoutsAndCallFn([this] { navigateToMap(); });
 }
 
 void GameAreaManager::replayGame() {
     if (!beginLeaving()) return;
+    showInterstitialAd();
     analytics().logEvent(EventType::GameReplay);
     clearFlyouts();
     layer_->beforeGameReplay(kFlyoutExitSeconds);

@@ -9,6 +9,10 @@
 #include "foundation/scenes/TransitionUtils.h"
 #include "storyapp/GameAreaManagerBase.h"
 
+namespace QmApp::Common {
+class QmAd;
+}
+
 namespace QmApp::Schema {
 struct JigsawLevelScoreSchema;
 }
@@ -22,6 +26,9 @@ struct LevelFailedData;
 /// result and leads back to the map or into a replay. Each of these happens once, however often it is asked for.
 class GameAreaManager : public StoryAppCommon::GameAreaManagerBase {
 public:
+    /// The user setting that counts the plays started without an ad. Players' devices hold it under the empty key.
+    static constexpr char InterstitialAdSkipCountKey[] = "";
+
     static GameAreaManager* create(const std::string& uri) { return engine::make<GameAreaManager>(uri); }
     explicit GameAreaManager(std::string uri);
 
@@ -70,6 +77,14 @@ private:
     void clearFlyouts();
     void clearFlyoutsAndCallFn(std::function<void()> next);
 
+    void loadInterstitialAd();
+    void showInterstitialAd();
+    void unloadInterstitialAd();
+    static bool shouldLoadDiamondExchangeAd();
+    static bool isAboveAdSkipThreshold();
+    static void incrementAdSkipCount();
+    static void resetAdSkipThresholds();
+
     static bool canStartGame();
     void startPlay();
     void resumePlay();
@@ -89,6 +104,9 @@ private:
     engine::Weak<StoryAppCommon::FlyoutBase> flyout_;
     std::vector<engine::Weak<engine::Listener>> eventListeners_;
     engine::Subscription backKey_;
+    engine::Weak<Common::QmAd> ad_;
+    /// The ad is the video of the free-diamonds offer, which only the player starts.
+    bool isVideoAd_ = false;
     bool winAccounted_ = false;
     bool leaving_ = false;
 };
