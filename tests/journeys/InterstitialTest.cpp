@@ -1,9 +1,9 @@
 #include "jigsaw/pages/GameAreaManager.h"
-#include "jigsaw/progress/ScoreManager.h"
 #include "support/AppTest.h"
 #include "support/Jvm.h"
 #include "support/Levels.h"
 #include "support/Player.h"
+#include "support/Shopper.h"
 
 namespace {
 
@@ -74,9 +74,7 @@ TEST_F(Interstitials, ThreeMinutesBringOneTooWhichAReplayShowsOnceItHasLoaded) {
 }
 
 TEST_F(Interstitials, OnTheLastLifeThePageLoadsTheVideoAndNeverShowsItUnasked) {
-    QmApp::Schema::JigsawLevelScoreSchema losses;
-    losses.nLivesConsumed = ScoreManager::MaxDefaultLives - 1;
-    ScoreManager::getInstance().accountPlayAttemptInGameScore("mlevel0", "level0", false, losses);
+    spendDownTo({.lives = 1});
     openLevel();
     replay();
     EXPECT_THAT(jvm.asked("adLoad"), AllOf(SizeIs(2), Each(HasSubstr("Incent"))));
