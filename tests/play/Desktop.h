@@ -11,6 +11,8 @@ using Words = std::vector<std::string>;
 
 /// A machine to run scripts/play on as a player does. It has no display until `startDisplay`.
 class Desktop {
+    friend class RealGame;
+
 protected:
     Desktop() {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "JAVA_TOOL_OPTIONS"}) unsetenv(name);

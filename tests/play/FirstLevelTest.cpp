@@ -1,11 +1,5 @@
-#include <chrono>
-#include <cmath>
-#include <thread>
-
 #include "controls/tray/EditableListView.h"
-#include "engine/app/View.h"
-#include "play/CloseButton.h"
-#include "play/Desktop.h"
+#include "play/RealGame.h"
 #include "support/AppTest.h"
 #include "support/Player.h"
 #include "support/Voyage.h"
@@ -13,13 +7,8 @@
 namespace {
 
 using namespace support;
-using namespace std::chrono_literals;
 using engine::Vec2;
 using testing::HasSubstr;
-
-constexpr auto kPatience = 90s;
-/// How long to wait for an answer before trying again, when the game may not have been ready for the first try.
-constexpr auto kRetryAfter = 1s;
 
 /// Where things are on the screen, in world points.
 struct Landmarks {
@@ -43,66 +32,6 @@ std::vector<Vec2> tourOfHoles(const Landmarks& marks, std::size_t attempt) {
     tour.push_back(marks.tray);
     return tour;
 }
-
-/// The running game, known only by its window and its verbose log.
-class RealGame {
-public:
-    RealGame(Words command, std::string (*findWindow)(const Process&))
-        : process_(std::move(command)), window_(findWindow(process_)) {}
-
-    std::size_t timesLogged(const std::string& text) const {
-        const std::string all = log();
-        std::size_t count = 0;
-        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
-        return count;
-    }
-
-    bool waitFor(const std::string& text, std::size_t times = 1, std::chrono::seconds limit = kPatience) const {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (timesLogged(text) < times) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
-
-    /// Repeats a gesture until the text has been logged that many times.
-    bool repeatUntil(const std::function<void()>& gesture, const std::string& text, std::size_t times = 1) const {
-        for (auto waited = 0s; timesLogged(text) < times && waited < kPatience; waited += kRetryAfter) {
-            gesture();
-            waitFor(text, times, kRetryAfter);
-        }
-        return timesLogged(text) >= times;
-    }
-
-    void click(Vec2 point) const { dragAlong({point, point}); }
-
-    /// Drags from each point to the next, letting go at each. The game takes these in order, however late.
-    void dragAlong(const std::vector<Vec2>& points) const {
-        Words command{"xdotool"};
-        for (std::size_t index = 1; index < points.size(); ++index) {
-            for (const auto& [point, button] :
-                 {std::pair{points[index - 1], "mousedown"}, {points[index], "mouseup"}}) {
-                const Vec2 pixel = engine::View::get().toPixels().apply(point);
-                command.insert(command.end(), {"mousemove", "--window", window_, std::to_string(std::lround(pixel.x)),
-                                               std::to_string(std::lround(pixel.y)), button, "1"});
-            }
-        }
-        Process mouse(command);
-        EXPECT_EQ(mouse.wait(), 0) << mouse.errors();
-    }
-
-    int close() {
-        pressCloseButton(window_);
-        return process_.wait();
-    }
-
-    std::string log() const { return process_.errors(); }
-
-private:
-    Process process_;
-    std::string window_;
-};
 
 class FirstLevelTest : public AppTest, protected Desktop {
 protected:
@@ -131,10 +60,6 @@ protected:
         return marks;
     }
 
-    static RealGame startGame() {
-        return {play({"--verbose"}), [](const Process& game) { return std::to_string(std::stoul(findWindow(game))); }};
-    }
-
     static void openLevel(const RealGame& game, const Landmarks& marks, Vec2 level) {
         ASSERT_TRUE(game.waitFor("homepage_music")) << game.log();
         game.click(marks.homePlay);
@@ -152,7 +77,7 @@ TEST_F(FirstLevelTest, IsWonWithTheMouseAndTheSecondIsOpenAfterARestart) {
     ASSERT_FALSE(HasFailure());
     startDisplay();
     {
-        RealGame game = startGame();
+        RealGame game;
         ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.firstLevel));
         game.click(marks.tray);
         std::size_t tries = 0;
@@ -165,7 +90,7 @@ TEST_F(FirstLevelTest, IsWonWithTheMouseAndTheSecondIsOpenAfterARestart) {
     }
 
     // A locked card has no play button, so this fails unless the win was kept.
-    RealGame game = startGame();
+    RealGame game;
     ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.secondLevel));
     EXPECT_THAT(game.log(), HasSubstr("mLevelId=mlevel0&levelId=level1"));
     EXPECT_EQ(game.close(), 0);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/app/View.h"
+#include "engine/core/Log.h"
 #include "engine/draw/SdlRenderer.h"
 #include "engine/input/Events.h"
 #include "engine/input/Pointers.h"
@@ -52,6 +53,8 @@ std::string Window::open(const WindowOptions& options) {
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return "there is no display to open a window on";
         SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    // Otherwise the desktop would file the window under "java".
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.title.c_str(), SDL_FALSE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -104,7 +107,10 @@ Vec2 Window::mouseToWorld(int x, int y) const {
 
 void Window::handleEvents() {
     const bool wantsText = Director::get().wantsTextInput();
-    if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+        logDebug("The keyboard is %s", wantsText ? "open" : "closed");
+    }
 
     SDL_Event event;
     while (!Director::get().hasEnded() && SDL_PollEvent(&event)) handle(event);
