@@ -2,7 +2,9 @@
 #include "foundation/util/Text.h"
 #include "screens/ScreenTest.h"
 #include "templates/blocks/TableViewLayer.h"
+#include "templates/blocks/ViewBlocks.h"
 #include "templates/pages/Controllers.h"
+#include "templates/pages/TileSchemas.h"
 #include "templates/panorama/NetworkPanorama.h"
 
 using namespace QmApp;
@@ -71,7 +73,6 @@ protected:
         shoot("template-" + name + "-end");
     }
 
-private:
     static std::string withPictures(std::string text) {
         for (const char* level : {"0", "1", "2", "3", "4", "5", "6", "7"}) {
             text = Common::Utilities::strReplace(
@@ -82,12 +83,27 @@ private:
         return text;
     }
 
+private:
     TemporaryDirectory assets_;
 };
 
 TEST_F(TemplateScreenTest, Tiles) { shootPage(Controls::PageController{}, "home", {-300, 0}); }
 
 TEST_F(TemplateScreenTest, Charts) { shootPage(Controls::ChartPageController{}, "chart", {0, 200}); }
+
+// No cluster file can name this tile, so its block is made by hand.
+TEST_F(TemplateScreenTest, PlacedTiles) {
+    auto block = std::make_shared<Schema::AbsolutePositionViewBlockSchema>();
+    for (const auto& [picture, x, y] : {std::tuple{"@0", 85, 170}, {"@1", 290, 120}, {"@2", 90, 25}}) {
+        auto tile = std::make_shared<Schema::AbsolutePositionTemplateSchema>();
+        tile->image = withPictures(picture);
+        tile->x = x;
+        tile->y = y;
+        block->components.push_back(Schema::IUIComponentData::ofTile("AbsolutePositionTemplateSchema", tile));
+    }
+    EXPECT_EQ(show(engine::make<Controls::AbsolutePositionViewBlock>()->render(block))->children().size(), 3u);
+    shoot("template-placed");
+}
 
 TEST_F(TemplateScreenTest, Panorama) {
     show(Common::NetworkPanorama::create("appprotocol://scene/?configId=apps"));

@@ -77,6 +77,11 @@ TEST_F(MapBaseTest, StepsAreHalvedTowardsZeroAndOnePastTheLeftEndIsIgnored) {
     }
 }
 
+TEST_F(MapBaseTest, APanToAPointNearTheLeftEndUncoversNoEdge) {
+    showMap()->movePanoramaToNodePositionCallback({100, 100});
+    expectTilesFillTheScreen();
+}
+
 TEST_F(MapBaseTest, AFlingGlidesOnAndUncoversNoEdgeOfANarrowScreen) {
     options.frameSize = {1024, 768};
     const BareMap* map = showMap();

@@ -86,6 +86,24 @@ TEST_F(Panorama, ItsEndsShowOnACroppedScreenAndAShortOneStaysPut) {
     EXPECT_EQ(find<engine::ParallaxNode>()->position(), start);
 }
 
+TEST_F(Panorama, AVerticalOneIsFlungFromEndToEndAndNeverSideways) {
+    struct Tower : PanoramaBaseLayer {
+        Tower() : PanoramaBaseLayer(PanoramaDirection::Vertical) {}
+        void getPanoramaMetaData() override {}
+        void addChromeElements() override {}
+        void createClusterNodesFromMetaData() override {}
+        void addClusterNodesToParallexNode() override {}
+        engine::Size getPanoramaSize() override { return {568, 420}; }
+    };
+    show(engine::make<Tower>());
+    drag({300, 300}, {250, 20}, 0.1);
+    advance(4);
+    EXPECT_EQ(find<engine::ParallaxNode>()->position(), Vec2(0, -50));
+    drag({250, 20}, {300, 300}, 0.1);
+    advance(4);
+    EXPECT_EQ(find<engine::ParallaxNode>()->position(), Vec2(0, 0));
+}
+
 TEST_F(Panorama, ADownloadServesTheNextVisitAndABadOneChangesNothing) {
     serve({.body = description("Fresh", 2)});
     const engine::Ref<NetworkPanorama> page = open();

@@ -10,6 +10,7 @@
 #include "templates/pages/TileSchemas.h"
 #include "templates/tiles/CssClassFactory.h"
 #include "templates/tiles/TemplateFactory.h"
+#include "templates/tiles/TileViews.h"
 #include "templates/tiles/UIElement.h"
 
 namespace {
@@ -228,9 +229,28 @@ TEST_F(TemplatePage, TheOtherBlocksPlaceTheirTiles) {
     EXPECT_THAT(positionsIn(block), ElementsAre(Vec2(30, 40), Vec2(30, 40)));
     EXPECT_EQ(block->contentSize(), Size(568, 320));
 
+    const Node* fluid = engine::make<FluidListViewBlock>()->render(std::make_shared<ListViewData>(tiles));
+    EXPECT_THAT(positionsIn(fluid), ElementsAre(Vec2(30, 40), Vec2(30, 40)));
+
     const auto* strip = ScrollviewLayer::create()->render({.items = {tiles[0], tiles[0], tiles[0]}});
     EXPECT_THAT(positionsIn(strip->content()), ElementsAre(Vec2(46, 0), Vec2(267, 0), Vec2(488, 0)));
     EXPECT_EQ(strip->innerSize(), Size(709, 238));
+}
+
+TEST_F(TemplatePage, TheTileViewsShowACaptionedPictureAndAPlainButton) {
+    addImage("cat.png", 120, 90);
+    addImage("mtbs.png", 120, 24);
+    imageTileView tile;
+    ASSERT_TRUE(tile.render({.image = "cat.png", .caption = "Cat"}));
+    show(tile.node());
+    const Node* band = findImage("mtbs.png");
+    EXPECT_EQ(band->worldBoundingBox().origin, findImage("cat.png")->worldBoundingBox().origin);
+    EXPECT_NEAR(centreOf(findText("Cat")).distanceTo(centreOf(band)), 0, 0.01);
+    EXPECT_GT(findText("Cat")->z(), band->z());
+
+    buttonView button;
+    ASSERT_TRUE(button.render({}));
+    EXPECT_EQ(button.node()->boundingBox().size, Size(43, 30));
 }
 
 }  // namespace

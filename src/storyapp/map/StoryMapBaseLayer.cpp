@@ -177,6 +177,8 @@ void StoryMapBaseLayer::movePanoramaTo(Vec2 position) { parallaxNode_->setPositi
 void StoryMapBaseLayer::movePanoramaToNodePositionCallback(Vec2 position) {
     parallaxNode_->setPosition(kPanStart);
     movePanoramaBy(static_cast<int>(kFocusShare * Utilities::getVisibleSize().width - position.x));
+    // The pan starts beyond the map's left edge, and would stay there for a point near that edge.
+    parallaxNode_->setX(std::min(parallaxNode_->position().x, Utilities::getVisibleOrigin().x / kScrollRatio));
 }
 
 std::string StoryMapBaseLayer::getUriForNode(const LevelInfo& level) const {

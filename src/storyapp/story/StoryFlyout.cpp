@@ -123,7 +123,9 @@ void StoryFlyout::showNextNarrative() {
     }
     node->setPosition({narrative.x, narrative.y});
     node->setOpacity(0);
-    TransitionUtils::AddSpriteWithTransitionEffect(background_, node, node->position(), narrative.zIndex, *effect);
+    const auto add = narrative.isImageNarrative ? TransitionUtils::AddSpriteWithTransitionEffect
+                                                : TransitionUtils::AddLabelWithTransitionEffect;
+    add(background_, node, node->position(), narrative.zIndex, *effect);
     scheduleNarrative(node, narrative.delay);
 }
 
