@@ -1,5 +1,6 @@
 #include "controls/ProtocolHandler.h"
 #include "controls/buttons/TouchableSprite.h"
+#include "controls/parents/ParentsControl.h"
 #include "engine/ui/Button.h"
 #include "foundation/navigation/BigFactory.h"
 #include "foundation/util/Input.h"
@@ -108,6 +109,14 @@ TEST_F(FlyoutBaseTest, ADialogOverAFlyoutGetsTheBackKeyFirst) {
     pressBack();
     EXPECT_TRUE(card->isClosing());
     EXPECT_EQ(pageBackKeys, 0);
+}
+
+TEST_F(FlyoutBaseTest, TheParentsCornerOverAFlyoutGetsTheBackKeyFirst) {
+    const Ref card = Card::open();
+    QmApp::Controls::ParentsControl::create();
+    pressBack();
+    EXPECT_FALSE(find<QmApp::Controls::ParentsControl>());
+    EXPECT_FALSE(card->isClosing());
 }
 
 TEST_F(FlyoutBaseTest, AButtonActsOnceHoweverOftenItIsTapped) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/buttons/QmButton.h"
+#include "controls/dialogs/Flyout.h"
 #include "controls/parents/ParentsBlocks.h"
 #include "engine/app/Director.h"
 #include "engine/ui/ScrollView.h"
@@ -30,7 +31,7 @@ constexpr engine::Size kPanelSize{ParentsBlocks::kWidth, 296};
 constexpr engine::Size kListSize{ParentsBlocks::kWidth, 272};
 constexpr engine::Vec2 kCloseButtonPosition{288, 284};
 constexpr float kGap = 10;
-// Ahead of the game's flyouts beneath the panel, and behind the dialogs that it opens.
+// Ahead of the page beneath the panel, and behind the dialogs that it opens.
 constexpr int kBackKeyPriority = 0;
 
 }  // namespace
@@ -43,6 +44,8 @@ ParentsControl* ParentsControl::create() {
 
 ParentsControl::ParentsControl(std::shared_ptr<const ParentsControlSchema> data)
     : ColorLayer(kVeil), data_(data ? std::move(data) : std::make_shared<ParentsControlSchema>()) {
+    // A flyout leaves the back key alone only while something with this tag covers it.
+    setTag(Flyout::kTag);
     setContentSize(Utilities::getVisibleSize());
     setPosition(Utilities::getVisibleOrigin());
     addChild(createPanel());
