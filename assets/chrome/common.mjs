@@ -2,7 +2,8 @@
 import { illustration } from '../tool/core/svg.mjs';
 import { seaside } from './home.mjs';
 import { TONES, WHITE, downward, lit, outward } from './kit/paint.mjs';
-import { at, box, disc, edged, image, inFolder, mirrored, sparkle, turned } from './kit/shapes.mjs';
+import { SAND, palm, starfish } from './kit/scenery.mjs';
+import { at, bothSides, box, disc, edged, image, inFolder, mirrored, oval, sparkle, turned } from './kit/shapes.mjs';
 import { captain } from './kit/ship.mjs';
 import { bunting, buttonImage, medal, panel, pill, plankImage, rope, timber } from './kit/surfaces.mjs';
 import { embossed } from './kit/symbols.mjs';
@@ -13,6 +14,16 @@ const { blue, gold, green, navy, orange, pink, purple, red, slate } = TONES;
 
 const BUTTON = 44;
 const flagpost = [turned(90, timber(116, 12, { radius: 5 })), rope('M-6-40L6-36M-6-34L6-30', 2.6), at(0, -56, star(24))];
+
+// It lies behind the 300 x 296 list of the parents' corner, so only its rim shows.
+const parentsFrame = image(420, 320, [
+  at(-176, 160, palm(236, -4, 0.5)),
+  at(180, 160, palm(170, 4, 0.46)),
+  bothSides(oval(170, 166, 46, 26, SAND)),
+  at(0, 1.5, panel(326, 321, { border: 10, radius: 14 })),
+  at(-182, 122, captain(58)),
+  starfish(192, 152, 17),
+]);
 
 export default {
   ...inFolder('common/chrome/buttons', {
@@ -35,6 +46,7 @@ export default {
   }),
   ...inFolder('common/chrome', {
     'bulb_button.png': image(BUTTON, BUTTON, medal(BUTTON, blue), bulb(27)),
+    'parents_frame.png': parentsFrame,
     'app/score_star.png': image(28, 28, star(28)),
     'app/starPartical.png': image(16, 16, star(16)),
     'app/star_sparkle.png': image(16, 16, disc(0, 0, 6, outward('#ffffffcc', '#ffffff00')), sparkle(0, 0, 8)),

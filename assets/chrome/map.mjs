@@ -80,7 +80,8 @@ export default {
     [`${LAST_LEVEL}_inactive.png`]: milestone(LAST_LEVEL, steel, steel),
   }),
   ...inFolder('StoryApps/Tessivo/chrome/decorative', {
-    'corvane_ship.png': image(54, 56, shipAfloat(51)),
+    // Drawn low, so that its flag stays under the stars of the level that it has come down from.
+    'corvane_ship.png': image(54, 56, at(0, 5, shipAfloat(45))),
     'milestone_glow.png': image(84, 84, rays(12, 42, outward(WHITE, '#fff59a', '#fff59a00')), disc(0, 0, 36, outward('#fff59a', '#fff59aaa', '#fff59a00'))),
     'level_node_decorative_ring.png': image(80, 56, [
       oval(0, 0, 31, 19, '#fff59a88', { ...edged(gold.base, 7), filter: blur(2) }),

@@ -10,7 +10,7 @@ const { blue, gold, green, navy, oak, orange, pink, purple, red } = TONES;
 // Shared with the settings and the leaderboard: light enough for black words, and deep enough low down for white ones.
 const underwaterPanel = image(420, 280, panel(420, 280, {
   border: 10,
-  fill: downward('#c4f6f4', '#84e0ea', '#4cc2dc', '#27a0c8', '#2aa4ca'),
+  fill: downward('#dcfbf8', '#b4f0f2', '#8fe2ee', '#6fd2e8', '#5cc8e6'),
   scenery: [
     faded(0.14, [-170, -70, 40, 140].map((x) => shape(`M${x}-140h34l-40 280h-60Z`, downward(WHITE, '#ffffff00')))),
     [[-190, 40, 4], [-184, 22, 2.6], [-191, 6, 1.8], [189, -30, 4.4], [184, -50, 2.8], [190, -66, 2]].map((place) => bubble(...place)),

@@ -32,7 +32,7 @@ export default {
   ground: [WHITE, '#edf6ff', '#cfe5fb'],
   border: '#dcefff',
   river: { bank: '#b9e2fa', water: '#62c4f5' },
-  stops: [[28, 200], [92, 242], [164, 206], [212, 152], [282, 110], [352, 148], [400, 200], [468, 242], [534, 204]],
+  stops: [[28, 198], [92, 245], [164, 206], [212, 152], [282, 103], [352, 150], [400, 198], [468, 245], [534, 204]],
   horizon: [[[150, 120, 46], [300, 130, 42], [440, 120, 48]].map(([x, width, height]) => peak(x, 70, width, height, '#b4c8f0')), [[76, 130, 60], [222, 130, 58], [372, 140, 62], [508, 120, 54]].map(([x, width, height]) => peak(x, 70, width, height))],
   texture: strewn([24, 80, 568, 320], 10, 7, (x, y, pick) => (pick % 3 ? snowDrift(x, y) : sparkle(x, y, 3.4, '#9fcdf5'))),
   scenery: [

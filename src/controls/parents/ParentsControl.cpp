@@ -6,6 +6,7 @@
 #include "controls/dialogs/Flyout.h"
 #include "controls/parents/ParentsBlocks.h"
 #include "engine/app/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/analytics/Instrumentation.h"
 #include "foundation/config/ConfigurationBase.h"
@@ -26,6 +27,7 @@ namespace Utilities = Common::Utilities;
 
 namespace {
 
+constexpr char kFrameImage[] = "common/chrome/parents_frame.png";
 constexpr engine::Color kVeil = engine::kBlack.withAlpha(214);
 constexpr engine::Size kPanelSize{ParentsBlocks::kWidth, 296};
 constexpr engine::Size kListSize{ParentsBlocks::kWidth, 272};
@@ -125,8 +127,11 @@ Node* ParentsControl::createPanel() {
     closeButton->onClick([this](Node* sender) { close(sender); });
     closeButton->setPosition(kCloseButtonPosition);
 
+    Node* frame = engine::Sprite::create(kFrameImage);
+    frame->setPosition(kPanelSize.centre());
+
     Node* panel = Node::create();
-    for (Node* part : std::initializer_list<Node*>{title, list, closeButton}) panel->addChild(part);
+    for (Node* part : std::initializer_list<Node*>{frame, title, list, closeButton}) panel->addChild(part);
     panel->setPosition(contentSize().centre() - kPanelSize.centre());
     return panel;
 }

@@ -21,6 +21,8 @@ constexpr int kStepsAPixel = 4;
 constexpr unsigned kDotsAnInch = 72 / kStepsAPixel;
 constexpr float kProbeSize = 16;
 constexpr char32_t kFirstBeyondAscii = 0x80;
+// Second choice after the family asked for: it has Japanese, and its bold weight suits the bundled fonts.
+constexpr char kPreferredFamily[] = "M PLUS 2";
 
 template <class T, void (*destroy)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(destroy), destroy>>;
@@ -36,6 +38,8 @@ std::string matchSystemFont(const std::string& family, const std::string& langua
     FcCharSetAddChar(characters.get(), needed);
     FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
     FcPatternAddString(wanted.get(), FC_FAMILY, fcText(family));
+    FcPatternAddString(wanted.get(), FC_FAMILY, fcText(kPreferredFamily));
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     FcPatternAddString(wanted.get(), FC_LANG, fcText(language));
     FcPatternAddBool(wanted.get(), FC_OUTLINE, FcTrue);
     FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);

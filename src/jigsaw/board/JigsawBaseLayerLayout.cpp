@@ -106,7 +106,11 @@ bool JigsawBaseLayer::loadJigsawUi(DecodedImages& images) {
     for (Node* column : {pictureArea, tray}) column->setY(canvas.height - headerHeight - pictureHeight / 2);
 
     container->addChildToTop(createHeader({canvas.width, headerHeight}, rightMargin, trayWidth, *pictureArea));
-    container->addChildToBottom(createFooter({canvas.width, canvas.height * kFooterShareOfHeight}));
+    Node* footer = createFooter({canvas.width, canvas.height * kFooterShareOfHeight});
+    container->addChildToBottom(footer);
+    // A scaled-down canvas leaves room beneath it, where the hint button is clear of the picture.
+    const float roomBeneath = (canvas.width / visible.size.width - 1) * canvas.height / 2;
+    footer->setY(footer->position().y - roomBeneath);
     blockTouchesOutsidePlay();
     return true;
 }

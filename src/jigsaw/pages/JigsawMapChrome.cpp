@@ -30,7 +30,7 @@ constexpr float kButtonRowShare = 0.9f;
 constexpr Vec2 kShopPosition{110, 250};
 constexpr float kStatGap = 1;
 constexpr int kStatBoxOpacity = 180;
-constexpr float kCountSize = 9;
+constexpr float kCountSize = 12;
 constexpr float kCountOutline = 1;
 /// The rounded end of a stat's box, which its count stays clear of.
 constexpr float kStatBoxEnd = 6;
