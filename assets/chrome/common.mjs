@@ -16,7 +16,7 @@ const BUTTON = 44;
 const flagpost = [turned(90, timber(116, 12, { radius: 5 })), rope('M-6-40L6-36M-6-34L6-30', 2.6), at(0, -56, star(24))];
 
 // It lies behind the 300 x 296 list of the parents' corner, so only its rim shows.
-const parentsFrame = image(420, 320, [
+const parentsFrame = image(450, 320, [
   at(-176, 160, palm(236, -4, 0.5)),
   at(180, 160, palm(170, 4, 0.46)),
   bothSides(oval(170, 166, 46, 26, SAND)),

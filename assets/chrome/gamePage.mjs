@@ -41,8 +41,8 @@ export default {
       panel(405, 260, { border: 9, radius: 13 }),
       box(385, 240, 1, downward('#fffaea', '#fdeecb'), edged(wood.edge, 1.4)),
     ]),
-    // Sand, against which pieces of sky, sea and snow all keep their outline.
-    'jigsaw_piece_area.png': image(100, 260, panel(100, 260, { border: 4.5, radius: 13, fill: downward('#f6dfb4', '#ecc98f') })),
+    // Dark wood, against which pieces of sky, sand, snow and night all keep their outline.
+    'jigsaw_piece_area.png': image(100, 260, panel(100, 260, { border: 4.5, radius: 13, fill: downward('#8a5230', '#6e3c22') })),
 
     // At 4:3 the icons of the score and the moves counters just clear each other.
     'gamepage_score_border.png': image(82, 33, well(82, 33)),

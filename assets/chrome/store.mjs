@@ -7,7 +7,7 @@ import { bulb, diamond, heart } from './kit/treasures.mjs';
 
 const { blue, gold, green, navy, oak, orange, pink, purple, red } = TONES;
 
-// Shared with the settings and the leaderboard: light enough for black words, and deep enough low down for white ones.
+// Shared with the settings and the leaderboard: light enough for the leaderboard's black words.
 const underwaterPanel = image(420, 280, panel(420, 280, {
   border: 10,
   fill: downward('#dcfbf8', '#b4f0f2', '#8fe2ee', '#6fd2e8', '#5cc8e6'),

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "screens/ScreenTest.h"
 #include "support/Levels.h"
 #include "support/Player.h"
@@ -37,6 +39,24 @@ TEST_F(ScreenTest, GameFeatures) {
         advanceUntil([] { return Player::game()->getTimeTaken() >= 7; });
         shoot("game-" + name);
     }
+}
+
+TEST_F(ScreenTest, GameHalfway) {
+    constexpr int kFarm = 2;
+    boot();
+    openPage(defineLevel(R"("gridId": "grid_6x4_a")", kFarm));
+    Player player;
+    ASSERT_TRUE(player.startPlay());
+    // From the lower left, so that the finished part hangs together.
+    auto holes = board().getPendingHoles();
+    std::ranges::sort(holes, {}, [](const Player::Hole* hole) { return centreOf(hole).x + centreOf(hole).y / 2; });
+    const std::size_t placed = holes.size() / 2 + 1;
+    for (std::size_t index = 0; index < placed; ++index) ASSERT_TRUE(player.place(holes[index]->getCurrentPiece()));
+    advance(3);
+    const Player::Hole* next = holes[placed + 2];
+    ASSERT_TRUE(player.carry(next->getCurrentPiece(), centreOf(next) + engine::Vec2{45, -25}));
+    advance(1);
+    shoot("game-halfway");
 }
 
 TEST_F(ScreenTest, GameWon) {

@@ -36,8 +36,8 @@ export default {
   horizon: [island(250, 68, 96), island(318, 68, 50, '#8fdcae'), island(470, 68, 70)],
   texture: strewn([0, 74, 568, 320], 11, 7, (x, y) => ripple(x, y, WHITE, 0.4 + y / 400)),
   scenery: [
-    islet(40, 112, 74),
-    lighthouse(40, 112, 74),
+    islet(32, 126, 60),
+    lighthouse(32, 126, 66),
     islet(146, 94, 150),
     at(146, 88, palm(34, 3, 0.34)),
     islet(492, 140, 84),

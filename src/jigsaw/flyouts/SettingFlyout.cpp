@@ -59,6 +59,7 @@ constexpr Size kRowTextShare{0.6f, 0.5f};
 constexpr float kBubbleContentShare = 0.65f;
 constexpr float kBubbleTextSize = 8;
 constexpr float kFollowTitleShare = 0.2f;
+constexpr float kFollowTitleOutline = 1;
 constexpr float kFollowTitleSize = 10;
 constexpr float kLinkGap = 30;
 
@@ -180,8 +181,9 @@ Controls::div* SettingFlyout::createDiamondExchangeInfosprite(int diamonds) {
 
 Controls::div* SettingFlyout::createFollowMenu(Size size) {
     auto* menu = createBox(size);
-    auto* title = createBox({size.width, kFollowTitleShare * size.height},
-                            createBoldTextLabel(localized("text_follow_us"), kFollowTitleSize));
+    auto* words = createBoldTextLabel(localized("text_follow_us"), kFollowTitleSize);
+    words->setOutline(kLineColor, kFollowTitleOutline);
+    auto* title = createBox({size.width, kFollowTitleShare * size.height}, words);
     auto* row = createBox({size.width, size.height - title->height()});
     menu->addChildToTop(title);
     menu->addChildToBottom(row);
