@@ -42,7 +42,7 @@ export default {
       box(385, 240, 1, downward('#fffaea', '#fdeecb'), edged(wood.edge, 1.4)),
     ]),
     // Dark wood, against which pieces of sky, sand, snow and night all keep their outline.
-    'jigsaw_piece_area.png': image(100, 260, panel(100, 260, { border: 4.5, radius: 13, fill: downward('#8a5230', '#6e3c22') })),
+    'jigsaw_piece_area.png': image(100, 260, panel(100, 260, { border: 4.5, radius: 13, fill: downward('#5c331c', '#452513') })),
 
     // At 4:3 the icons of the score and the moves counters just clear each other.
     'gamepage_score_border.png': image(82, 33, well(82, 33)),

@@ -54,7 +54,7 @@ TEST_F(ScreenTest, GameHalfway) {
     for (std::size_t index = 0; index < placed; ++index) ASSERT_TRUE(player.place(holes[index]->getCurrentPiece()));
     advance(3);
     const Player::Hole* next = holes[placed + 2];
-    ASSERT_TRUE(player.carry(next->getCurrentPiece(), centreOf(next) + engine::Vec2{45, -25}));
+    ASSERT_TRUE(player.carry(next->getCurrentPiece(), centreOf(next) + engine::Vec2{10, 70}));
     advance(1);
     shoot("game-halfway");
 }
