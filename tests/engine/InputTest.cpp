@@ -1,3 +1,4 @@
+#include "engine/app/View.h"
 #include "engine/input/Events.h"
 #include "engine/input/Pointers.h"
 #include "support/EngineTest.h"
@@ -109,6 +110,20 @@ TEST_F(InputTest, ATouchGoesOnAfterReparentingAndThoseWhoLoseItGetACancel) {
     Director::get().enterBackground();
     release();
     EXPECT_THAT(heard(), ElementsAre("piece began", "piece cancelled"));
+}
+
+TEST_F(InputTest, APressOnTheBarsBesideThePictureTouchesNothingButADragMayGoThere) {
+    View::get().setFrameSize({1024, 768});
+    const Vec2 edge{View::get().visibleOrigin().x, 100};
+    claimAll(add(scene()), "map");
+
+    press(edge - Vec2{5, 0});
+    release();
+    EXPECT_THAT(heard(), IsEmpty());
+    press(edge + Vec2{5, 0});
+    moveFinger(edge - Vec2{5, 0});
+    release();
+    EXPECT_THAT(heard(), ElementsAre("map began", "map moved", "map ended"));
 }
 
 TEST_F(InputTest, TheFirstMoveComesAfterSixPointsAndThenOneAFrameForEachFinger) {

@@ -51,8 +51,9 @@ TEST_F(SocialDataTest, JsonBecomesValuesAndBack) {
         rapidjson::Document document;
         EXPECT_EQ(toJsonString(JsonUtils::json2Value(document.Parse(text.c_str()))), written);
     }
-    for (const std::string& text : {std::string(), std::string("<html>"), std::string(R"({"id": "1"} tail)"),
-                                    std::string(500'000, '[') + std::string(500'000, ']')}) {
+    for (const std::string& text :
+         {std::string(), std::string("<html>"), std::string(R"({"id": "1"} tail)"),
+          std::string(500'000, '[') + std::string(500'000, ']'), std::string("[0.00000000000000000001e-2147483639]")}) {
         bool ok = true;
         EXPECT_TRUE(JsonUtils::parse(text, &ok).isNull());
         EXPECT_FALSE(ok);

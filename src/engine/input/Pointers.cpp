@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/View.h"
 #include "engine/core/Forever.h"
 #include "engine/input/Events.h"
 
@@ -21,7 +22,8 @@ Pointers& Pointers::get() {
 }
 
 void Pointers::press(int id, Vec2 location) {
-    if (find(id)) return;
+    // The bars of a window hide whatever has scrolled out of the picture.
+    if (find(id) || !View::get().visibleRect().contains(location)) return;
     const Touch touch{id, location, location, location};
     down_.push_back({touch, location});
     dispatch(TouchPhase::Began, touch);

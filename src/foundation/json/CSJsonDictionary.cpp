@@ -4,39 +4,12 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "foundation/json/JsonLimits.h"
+
 namespace QmApp::Services {
 namespace {
 
 using rapidjson::Value;
-
-constexpr int kMaxDepth = 128;
-constexpr std::size_t kMaxExponentLength = 6;
-
-/// The parser and the writer recurse once per level, and the parser's exponent arithmetic overflows on absurd
-/// exponents, so both are bounded before it sees the text.
-bool isWithinLimits(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (inString) {
-            if (c == '\\') ++at;
-            if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) return false;
-        } else if (c == '}' || c == ']') {
-            if (--depth < 0) return false;
-        } else if (c == 'e' || c == 'E') {
-            const std::string_view exponent = text.substr(at + 1, kMaxExponentLength + 1);
-            if (exponent.size() > kMaxExponentLength && exponent.find_first_not_of("+-0123456789") == text.npos) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 std::string_view textOf(const Value& value) { return {value.GetString(), value.GetStringLength()}; }
 
@@ -68,7 +41,7 @@ const Value* elementOf(const Value* array, int index) {
 
 bool CSJsonDictionary::initWithDescription(std::string_view text) {
     value_.reset();
-    if (text.empty() || !isWithinLimits(text)) return false;
+    if (text.empty() || !isWithinJsonLimits(text)) return false;
     auto document = std::make_shared<rapidjson::Document>();
     if (document->Parse(text.data(), text.size()).HasParseError()) return false;
     value_ = std::shared_ptr<const Value>{std::move(document)};

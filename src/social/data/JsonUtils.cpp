@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "foundation/json/JsonLimits.h"
+
 using engine::Value;
 
 namespace QmApp::Social {
@@ -116,7 +118,7 @@ private:
 Value JsonUtils::parse(std::string_view text, bool* ok) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     JsonValueConverter converter;
-    const bool parsed = !rapidjson::Reader().Parse(stream, converter).IsError();
+    const bool parsed = Services::isWithinJsonLimits(text) && !rapidjson::Reader().Parse(stream, converter).IsError();
     if (ok) *ok = parsed;
     return parsed ? converter.takeResult() : Value();
 }
