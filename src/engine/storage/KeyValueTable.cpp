@@ -91,11 +91,14 @@ int KeyValueTable::connect(const std::string& path, const char* firstStatements)
 }
 
 std::optional<std::string> KeyValueTable::get(std::string_view key) const {
-    const Statement query = prepare(database_.get(), "SELECT value FROM data WHERE key = ?", {key});
-    if (!query) return std::nullopt;
-    const int result = sqlite3_step(query.get());
+    if (!database_) return std::nullopt;
+    Statement query = prepare(database_.get(), "SELECT value FROM data WHERE key = ?", {key});
+    const int result = query ? sqlite3_step(query.get()) : sqlite3_errcode(database_.get());
+    if (result == SQLITE_DONE) return std::nullopt;
     if (result != SQLITE_ROW) {
-        if (result != SQLITE_DONE) logError("Cannot read the saved data: %s", sqlite3_errstr(result));
+        logError("Cannot read the saved data: %s", sqlite3_errstr(result));
+        query.reset();
+        database_.reset();
         return std::nullopt;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));

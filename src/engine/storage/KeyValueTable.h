@@ -18,6 +18,7 @@ public:
     void close() { database_.reset(); }
     bool isOpen() const { return database_ != nullptr; }
 
+    /// A read that fails closes the table, or the caller would take the row for a missing one and write over it.
     std::optional<std::string> get(std::string_view key) const;
     bool set(std::string_view key, std::string_view value);
     bool remove(std::string_view key);
@@ -31,7 +32,7 @@ private:
 
     int connect(const std::string& path, const char* firstStatements);
 
-    std::unique_ptr<sqlite3, Closer> database_;
+    mutable std::unique_ptr<sqlite3, Closer> database_;
 };
 
 }  // namespace engine
