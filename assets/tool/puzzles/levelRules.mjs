@@ -37,6 +37,8 @@ const FEATURES = {
 const CLASHES = {
   diamonds: ['a moves goal'],
   'time bombs': ['mines', 'decoys'],
+  // On a narrow screen a flipped piece, dropped on its own hole, could set off a mine next door.
+  mines: ['flipped pieces'],
   'sequential pieces': ['time bombs', 'mines', 'magnets', 'decoys'],
   'sequential holes': ['mines', 'magnets', 'tridents', 'lucky stars'],
 };
