@@ -159,6 +159,24 @@ TEST_F(SettingsJourney, ALoginThatOutlastsTheFlyoutIsAlignedOnce) {
     EXPECT_TRUE(findText("Log out"));
 }
 
+TEST_F(SettingsJourney, TheLoginRowFollowsALoginThatBeganBeforeItWasOpened) {
+    jvm.answerNext("login", HostAnswer::Never);
+    chooseText("Log in");
+    reopenSettings();
+    jvm.answerWaiting("login", HostAnswer::Succeed);
+    settleAccount();
+    EXPECT_TRUE(findText("Log out"));
+    EXPECT_FALSE(findText("+300"));
+}
+
+TEST_F(SettingsJourney, ALoginHereTurnsTheHomePagesButtonIntoTheStore) {
+    chooseText("Log in");
+    settleAccount();
+    closeSettings();
+    chooseImage("home_page_cart_button.png");
+    EXPECT_TRUE(findText("1.0$"));
+}
+
 TEST_F(SettingsJourney, OnlyAnAcceptedPromoCodeIsCredited) {
     chooseImage("promo_code_button.png");
     typeText("SEA&SUN");
@@ -206,6 +224,18 @@ TEST_F(SettingsJourney, OnePromoBoxIsOpenAtATime) {
         settleMenus();
         EXPECT_THAT(findAll<MessageBox>(), IsEmpty());
     }
+}
+
+TEST_F(SettingsJourney, APromoBoxReopenedAtOnceGetsTheKeyboard) {
+    chooseImage("promo_code_button.png");
+    tap(findImage("promocode_close_button.png"));
+    advance(0.8);
+    chooseImage("promo_code_button.png");
+    typeText("AGAIN");
+    chooseText("Redeem");
+    settleNetwork();
+    ASSERT_THAT(promoService.requests(), SizeIs(1));
+    EXPECT_EQ(promoService.requests()[0].parameters.at("promoCode"), "AGAIN");
 }
 
 }  // namespace

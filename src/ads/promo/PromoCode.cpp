@@ -73,8 +73,11 @@ void PromoCode::createLayout() {
 
 void PromoCode::registerEvents() {
     using Controls::MessageBox;
+    // Every panel's box raises the same event, and a closed box lingers: it must not take the next one's keyboard.
     listen<engine::EventListener>(MessageBox::showEventName(promocode_messagebox_onload_event_id),
-                                  [this](const engine::Event&) { attachTextBoxWithIME(); });
+                                  [this](const engine::Event&) {
+                                      if (!std::exchange(wasShown_, true)) attachTextBoxWithIME();
+                                  });
     listen<engine::EventListener>(MessageBox::hideEventName(promocode_messagebox_onhide_event_id),
                                   [this](const engine::Event&) { detachTextBoxFromIME(); });
 }

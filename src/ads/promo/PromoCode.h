@@ -54,6 +54,7 @@ private:
     engine::Ref<Controls::TextFieldNode> textBox_;
     engine::Ref<engine::Label> statusLabel_;
     engine::Ref<Node> busyOverlay_;
+    bool wasShown_ = false;
 };
 
 }  // namespace QmApp::Common

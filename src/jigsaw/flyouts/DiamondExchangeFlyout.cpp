@@ -3,9 +3,9 @@
 #include "controls/layout/QmLabel.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/resources/ResourceLoader.h"
-#include "foundation/services/GlobalEventHub.h"
 #include "foundation/util/Text.h"
 #include "jigsaw/flyouts/store/StoreFlyout.h"
+#include "jigsaw/progress/Counters.h"
 #include "storyapp/FlyoutParts.h"
 
 namespace QmApp::JigsawCommon {
@@ -99,7 +99,7 @@ void DiamondExchangeFlyout::onExchangeItemClicked(Controls::div& row, const Diam
 void DiamondExchangeFlyout::onExchangeItemResult(bool earned) {
     if (!earned) return;
     for (const auto event : {Common::DiamondCountChanged, Common::LifeCountChanged, Common::HintCountChanged}) {
-        Common::GlobalEventHub::getInstance().executeEvent(event, Common::kEventSucceeded);
+        announce(event);
     }
 }
 

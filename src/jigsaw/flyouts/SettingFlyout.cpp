@@ -219,10 +219,13 @@ void SettingFlyout::facebookLoginCallback() {
 }
 
 void SettingFlyout::onLoginCompleted() {
-    loginLabel_->setText(localized(loginTextId()));
-    if (!socialManager().isLoggedIn()) return;
+    showLoginState();
     ScoreManager::getInstance().alignGuestDataAndAccountDataOnLogin();
-    removeBubble(loginBubble_);
+}
+
+void SettingFlyout::showLoginState() {
+    loginLabel_->setText(localized(loginTextId()));
+    if (socialManager().isLoggedIn()) removeBubble(loginBubble_);
 }
 
 void SettingFlyout::registerEvents() {
@@ -230,6 +233,9 @@ void SettingFlyout::registerEvents() {
                                   [this](const engine::Event&) { disablePromoCodeButton(); });
     listen<engine::EventListener>(MessageBox::hideEventName(PromoCode::promocode_messagebox_onhide_event_id),
                                   [this](const engine::Event&) { enablePromoCodeButton(); });
+    // After a login that began before the flyout opened, a row that still read "Log in" would log the player out.
+    loginEnded_ = Common::GlobalEventHub::getInstance().registerEventType1(Common::FacebookLoginResult,
+                                                                           [this](int) { showLoginState(); });
 }
 
 void SettingFlyout::promocodeCallback() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "foundation/services/Promise.h"
 #include "storyapp/FlyoutBase.h"
 
@@ -47,6 +48,7 @@ private:
     void facebookShareCallback();
     void facebookLoginCallback();
     void onLoginCompleted();
+    void showLoginState();
 
     void registerEvents();
     static void promocodeCallback();
@@ -59,6 +61,7 @@ private:
     engine::Weak<Node> loginBubble_;
     engine::Weak<Node> shareBubble_;
     Common::PendingRequest login_;
+    engine::Subscription loginEnded_;
 };
 
 }  // namespace QmApp::JigsawCommon

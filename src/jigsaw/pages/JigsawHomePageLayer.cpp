@@ -146,6 +146,9 @@ Node* JigsawHomePageLayer::getButtonNodes() {
     } else {
         loginButton_ = addButton(depth, kLogin);
         loginButton_->addClickEventListener(std::bind_front(&JigsawHomePageLayer::facebookLoginCallback, this));
+        // Whoever starts the login: the settings open over this page, and would leave a button that does nothing.
+        loginEnded_ = Common::GlobalEventHub::getInstance().registerEventType1(
+            Common::FacebookLoginResult, [this](int) { turnLoginButtonIntoStore(); });
     }
     return depth;
 }
@@ -171,9 +174,11 @@ void JigsawHomePageLayer::facebookLoginCallback(Node*, TouchEventType type) {
 }
 
 void JigsawHomePageLayer::onFacebookLoginCompleted() {
-    if (!Social::socialManager().isLoggedIn()) return;
     ScoreManager::getInstance().alignGuestDataAndAccountDataOnLogin();
-    if (!loginButton_) return;
+}
+
+void JigsawHomePageLayer::turnLoginButtonIntoStore() {
+    if (!loginButton_ || !Social::socialManager().isLoggedIn()) return;
     loginButton_->setTexture(imageOf(kStore.element));
     opens(loginButton_, kStore.uri);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/TouchEventType.h"
 #include "foundation/services/Promise.h"
@@ -40,10 +41,12 @@ private:
     void opens(Controls::TouchableSprite* button, const std::string& uri);
     void onPageLoaded();
     void onFacebookLoginCompleted();
+    void turnLoginButtonIntoStore();
 
     engine::Size pageSize_;
     engine::Weak<Controls::TouchableSprite> loginButton_;
     Common::PendingRequest loginRequest_;
+    engine::Subscription loginEnded_;
     std::optional<std::vector<std::string>> imagesToCache_;
 };
 
