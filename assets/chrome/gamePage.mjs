@@ -41,8 +41,8 @@ export default {
       panel(405, 260, { border: 9, radius: 13 }),
       box(385, 240, 1, downward('#fffaea', '#fdeecb'), edged(wood.edge, 1.4)),
     ]),
-    // Dark wood, against which pieces of sky, sand, snow and night all keep their outline.
-    'jigsaw_piece_area.png': image(100, 260, panel(100, 260, { border: 4.5, radius: 13, fill: downward('#5c331c', '#452513') })),
+    // Mahogany: lighter than the night skies, darker than sand and redder than bark, so that every piece keeps its outline.
+    'jigsaw_piece_area.png': image(100, 260, panel(100, 260, { border: 4.5, radius: 13, fill: downward('#92362e', '#822c28') })),
 
     // At 4:3 the icons of the score and the moves counters just clear each other.
     'gamepage_score_border.png': image(82, 33, well(82, 33)),

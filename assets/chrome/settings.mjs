@@ -45,6 +45,7 @@ export default {
     'promo_code_text_box.png': image(130, 26, box(128, 24, 6, WHITE, edged(teal.dark, 1.4))),
     'promocode_redeem_button.png': image(68, 30, pill(68, 30, { base: WHITE, dark: gold.light, edge: gold.dark })),
     'promocode_close_button.png': buttonImage(32, red, 'cross'),
-    'promocode_loading.png': image(36, 36, disc(0, 0, 13, 'none', edged(navy.base, 8)), disc(0, 0, 13, 'none', edged(lit(teal), 6))),
+    // Small enough to turn above the message without touching it.
+    'promocode_loading.png': image(22, 22, disc(0, 0, 7.5, 'none', edged(navy.base, 6)), disc(0, 0, 7.5, 'none', edged(lit(teal), 4.4))),
   }),
 };
