@@ -53,30 +53,8 @@ Box boundsOf(const Region& region) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-void copyRun(const Image& picture, const Image& mask, const HorizontalSegment& run, std::uint8_t* target) {
-    const std::uint8_t* const pieceAlphas = kPieceAlphaOfMaskAlpha.data();
-    const std::uint8_t* colour = picture.pixel(run.left.x, run.left.y);
-    const std::uint8_t* line = mask.pixel(run.left.x, run.left.y);
-    const int stride = picture.channels;
-    for (int left = run.length(); left > 0; --left, colour += stride, line += 4, target += 4) {
-        std::memcpy(target, colour, 3);
-        target[3] = pieceAlphas[line[3]];
-    }
-}
-
-/// A small piece is a narrow strip of each row, which the processor does not see coming by itself.
-void fetchAhead(const Image& image, const HorizontalSegment& run) {
-    constexpr int kRowsAhead = 3;
-    constexpr int kCacheLine = 64;
-    constexpr int kLines = 6;
-    const size_t start = image.offset(run.left.x, run.left.y + kRowsAhead);
-    if (start + kLines * kCacheLine > image.pixels.size()) return;
-    for (int line = 0; line < kLines; ++line) __builtin_prefetch(image.pixels.data() + start + line * kCacheLine);
-}
-
-ImagePieceMeta extractImagePieceUsingPointList(const Image& picture, const Image& mask, const Region& region,
-                                               float pixelsPerPoint) {
-    const Box box = boundsOf(region);
+/// A piece's record, with an image that is still blank.
+ImagePieceMeta extractImagePieceUsingPointList(const Region& region, Box box, int pictureHeight, float pixelsPerPoint) {
     const int middleX = box.x + box.width / 2;
     const int middleY = box.y + box.height / 2;
 
@@ -85,9 +63,6 @@ ImagePieceMeta extractImagePieceUsingPointList(const Image& picture, const Image
         std::int64_t left = 0, right = 0;
     } top, bottom;
     for (const HorizontalSegment& run : region) {
-        fetchAhead(picture, run);
-        fetchAhead(mask, run);
-        copyRun(picture, mask, run, piece.image.pixel(run.left.x - box.x, run.left.y - box.y));
         const int leftOfMiddle = std::clamp(middleX - run.left.x, 0, run.length());
         Halves& halves = run.left.y < middleY ? top : bottom;
         halves.left += leftOfMiddle;
@@ -101,17 +76,47 @@ ImagePieceMeta extractImagePieceUsingPointList(const Image& picture, const Image
                                     box.width, box.height);
     piece.filledPercentage =
         static_cast<float>(top.left + top.right + bottom.left + bottom.right) * 100 / static_cast<float>(area);
-    piece.position = engine::Vec2{middleX, mask.height - middleY} / pixelsPerPoint;
+    piece.position = engine::Vec2{middleX, pictureHeight - middleY} / pixelsPerPoint;
     return piece;
 }
 
-ImagePieces getSpriteListFromPointList(const Image& picture, const Image& mask, const std::vector<Region>& regions,
-                                       float pixelsPerPoint) {
-    ImagePieces pieces;
-    for (const Region& region : regions) {
-        pieces.push_back(
-            std::make_shared<ImagePieceMeta>(extractImagePieceUsingPointList(picture, mask, region, pixelsPerPoint)));
+/// Where the pixels of one kind of cell go: the picture's (x, y) lands at `origin + y * stride + 4 * x` of `pixels`.
+struct Destination {
+    std::uint8_t* pixels;
+    std::ptrdiff_t origin;
+    std::ptrdiff_t stride;
+};
+
+/// Reads the picture once, straight through, so that the time does not grow with the number of pieces.
+void dealPixels(const Image& picture, const Image& mask, const std::uint8_t* cell, const Destination* destinations) {
+    const std::uint8_t* const pieceAlphas = kPieceAlphaOfMaskAlpha.data();
+    const std::uint8_t* colour = picture.pixels.data();
+    const std::uint8_t* line = mask.pixels.data();
+    const int width = mask.width, height = mask.height, channels = picture.channels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, ++cell, colour += channels, line += 4) {
+            const Destination& to = destinations[*cell];
+            std::uint8_t* const target = to.pixels + (to.origin + y * to.stride + 4 * x);
+            std::memcpy(target, colour, 3);
+            target[3] = pieceAlphas[line[3]];
+        }
     }
+}
+
+ImagePieces getSpriteListFromPointList(const Image& picture, const Image& mask, float pixelsPerPoint) {
+    RegionFinder finder{mask};
+    Image offcuts = Image::blank(mask.width, 1);
+    std::vector<Destination> destinations(RegionFinder::kFirstRegion, {offcuts.pixels.data(), 0, 0});
+    ImagePieces pieces;
+    for (const Region& region : finder.findRegions()) {
+        const Box box = boundsOf(region);
+        const auto piece =
+            std::make_shared<ImagePieceMeta>(extractImagePieceUsingPointList(region, box, mask.height, pixelsPerPoint));
+        const std::ptrdiff_t stride = 4 * box.width;
+        destinations.push_back({piece->image.pixels.data(), -(box.y * stride + 4 * box.x), stride});
+        pieces.push_back(piece);
+    }
+    dealPixels(picture, mask, finder.cells().data(), destinations.data());
     return pieces;
 }
 
@@ -119,14 +124,14 @@ ImagePieces getSpriteListFromPointList(const Image& picture, const Image& mask, 
 
 ImagePieces cutPicture(const Image& picture, const Image& mask, float pixelsPerPoint) {
     const bool fit = picture.width == mask.width && picture.height == mask.height && mask.hasAlpha();
-    const std::vector<Region> regions = fit ? RegionFinder{mask}.findRegions() : std::vector<Region>{};
-    if (regions.empty()) {
+    ImagePieces pieces = fit ? getSpriteListFromPointList(picture, mask, pixelsPerPoint) : ImagePieces{};
+    if (pieces.empty()) {
         engine::logError(
             "QmLog::ImagePieceExtractor: a %d x %d mask cuts nothing from a %d x %d picture; it must be of the same "
             "size, at least %d wide, and transparent between its lines",
             mask.width, mask.height, picture.width, picture.height, RegionFinder::kSeedsPerRow);
     }
-    return getSpriteListFromPointList(picture, mask, regions, pixelsPerPoint);
+    return pieces;
 }
 
 engine::Vec2 findCenterOfMass(QuadrantFill fill, int width, int height) {

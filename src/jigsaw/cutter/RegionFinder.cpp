@@ -1,6 +1,7 @@
 #include "jigsaw/cutter/RegionFinder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace QmApp::JigsawCommon {
@@ -10,10 +11,19 @@ using Common::HorizontalSegment;
 
 namespace {
 
-constexpr std::uint8_t kPainted = 255;
 constexpr int kWest = -1;
 constexpr int kEast = 1;
 constexpr HorizontalSegment kNoRun{{-1, 0}, {0, 0}};
+
+/// The rim is a line's first step: it stops the paint, but not the search for the next run.
+constexpr auto kCellOfAlpha = [] {
+    using enum RegionFinder::Cell;
+    std::array<std::uint8_t, 256> cells{kClear};
+    for (int alpha = 1; alpha < std::ssize(cells); ++alpha) {
+        cells[alpha] = alpha < borderAlpha ? kSoftEdge : alpha == borderAlpha ? kRim : kLine;
+    }
+    return cells;
+}();
 
 bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
     return std::abs(a.left.x - b.left.x) <= 1 && std::abs(a.right.x - b.right.x) <= 1;
@@ -22,10 +32,11 @@ bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
 }  // namespace
 
 RegionFinder::RegionFinder(const engine::Image& mask)
-    : width_(mask.width), height_(mask.height), alphas_(mask.pixels.size() / 4), lastRunOfRow_(mask.height, kNoRun) {
+    : width_(mask.width), height_(mask.height), cells_(mask.pixels.size() / 4), lastRunOfRow_(mask.height, kNoRun) {
     const std::uint8_t* rgba = mask.pixels.data();
-    for (std::uint8_t *alpha = alphas_.data(), *end = alpha + alphas_.size(); alpha != end; ++alpha, rgba += 4) {
-        *alpha = rgba[3];
+    const std::uint8_t* const cellOfAlpha = kCellOfAlpha.data();
+    for (std::uint8_t *cell = cells_.data(), *end = cell + cells_.size(); cell != end; ++cell, rgba += 4) {
+        *cell = cellOfAlpha[rgba[3]];
     }
 }
 
@@ -35,7 +46,7 @@ std::vector<Region> RegionFinder::findRegions() {
     if (step == 0) return regions;
     for (int y = step; y < height_; y += step) {
         for (int x = step; x < width_ && regions.size() < kMostRegions; x += step) {
-            if (alphaRow(y)[x] == 0) regions.push_back(getBoundedPieceFill({x, y}));
+            if (cellRow(y)[x] == kClear) regions.push_back(getBoundedPieceFill({x, y}));
         }
     }
     return regions;
@@ -48,7 +59,7 @@ Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
     while (!stack_.empty()) {
         const Common::FillQueueElement entry = stack_.back();
         stack_.pop_back();
-        if (alphaRow(entry.y)[entry.x] == kPainted) continue;
+        if (cellRow(entry.y)[entry.x] >= kFirstRegion) continue;
 
         const Coordinate start{entry.x, entry.y};
         const Coordinate left = greedyPaintHorizontalDirection(start, kWest);
@@ -58,15 +69,17 @@ Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
         processVerticalParallelLineOfCurrentPointToQueue(run, entry.y - 1, entry.parentRow);
         processVerticalParallelLineOfCurrentPointToQueue(run, entry.y + 1, entry.parentRow);
     }
+    ++paint_;
     return region;
 }
 
 /// Returns the last pixel painted: the one before `from` when there was none.
 Coordinate RegionFinder::greedyPaintHorizontalDirection(Coordinate from, int direction) {
-    std::uint8_t* const alphas = alphaRow(from.y);
+    std::uint8_t* const cells = cellRow(from.y);
     const int edge = direction == kEast ? width_ : -1;
+    const std::uint8_t paint = paint_;
     int x = from.x;
-    for (; x != edge && alphas[x] < borderAlpha; x += direction) alphas[x] = kPainted;
+    for (; x != edge && cells[x] < kRim; x += direction) cells[x] = paint;
     return {x - direction, from.y};
 }
 
@@ -79,12 +92,12 @@ void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(const Horizo
 }
 
 void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const HorizontalSegment& run, int row) {
-    const std::uint8_t* const alphas = alphaRow(row);
+    const std::uint8_t* const cells = cellRow(row);
     const auto scan = [&](int x, int end) {
         for (; x < end; ++x) {
-            if (alphas[x] > borderAlpha) continue;
+            if (cells[x] > kRim) continue;
             stack_.push_back({x, row, run.left.y});
-            while (x < end && alphas[x] <= borderAlpha) ++x;
+            while (x < end && cells[x] <= kRim) ++x;
         }
     };
     // Along a curve most of the row is the run just painted there, which needs no second look.

@@ -27,17 +27,21 @@ public:
     /// In the row-major order of their first seeds.
     std::vector<Region> findRegions();
 
+    /// What each pixel of the mask is, row by row. Those of the n-th region found are `kFirstRegion + n`.
+    enum Cell : std::uint8_t { kClear, kSoftEdge, kRim, kLine, kFirstRegion };
+    const std::vector<std::uint8_t>& cells() const { return cells_; }
+
 private:
     Region getBoundedPieceFill(Common::Coordinate seed);
     Common::Coordinate greedyPaintHorizontalDirection(Common::Coordinate from, int direction);
     void processVerticalParallelLineOfCurrentPointToQueue(const Common::HorizontalSegment& run, int row, int parentRow);
     void pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const Common::HorizontalSegment& run, int row);
-    std::uint8_t* alphaRow(int y) { return alphas_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint8_t* cellRow(int y) { return cells_.data() + static_cast<std::size_t>(y) * width_; }
 
     int width_;
     int height_;
-    /// The mask's alpha channel. A painted pixel turns opaque, which saves a set of visited pixels.
-    std::vector<std::uint8_t> alphas_;
+    std::vector<std::uint8_t> cells_;
+    std::uint8_t paint_ = kFirstRegion;
     std::vector<Common::HorizontalSegment> lastRunOfRow_;
     std::vector<Common::FillQueueElement> stack_;
 };
