@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <set>
 #include <sstream>
 
@@ -116,6 +118,26 @@ TEST_F(Dialogs, OnlyTheRightAnswerPassesTheGate) {
         EXPECT_FALSE(find<Flyout>());
     }
     EXPECT_THAT(rightPlaces, ElementsAre(2, 3, 4));
+}
+
+TEST_F(Dialogs, TheRightAnswerIsAsOftenTheSmallestAsTheMiddleOrTheLargest) {
+    constexpr int kGates = 900;
+    std::array<int, 3> byRank{};
+    for (int round = 0; round < kGates; ++round) {
+        auto* gate = ParentalFlyout::create({}, {});
+        gate->show();
+        const auto cells = findAll<engine::ui::MenuItem>(gate);
+        ASSERT_EQ(cells.size(), 5u);
+        std::vector<int> shown;
+        for (std::size_t cell = 2; cell < cells.size(); ++cell) shown.push_back(std::stoi(shownTexts(cells[cell])[0]));
+        ASSERT_THAT(shown, testing::Each(testing::Ge(0)));
+        const int answer = gate->question().answer();
+        ASSERT_EQ(std::ranges::count(shown, answer), 1);
+        ++byRank[std::ranges::count_if(shown, [&](int number) { return number < answer; })];
+        gate->hide();
+    }
+    // Each rank expects 300 of 900; 240 lies more than five standard deviations below that.
+    EXPECT_THAT(byRank, testing::Each(testing::AllOf(testing::Gt(240), testing::Lt(360))));
 }
 
 TEST_F(Dialogs, RatingTakesTheGateAndThenAConfirmation) {
