@@ -314,4 +314,30 @@ TEST_F(Dialogs, ATextBoxTakesTheKeyboardFromATapOnItToATapElsewhere) {
     EXPECT_FALSE(director.wantsTextInput());
 }
 
+TEST_F(Dialogs, ATextBoxKeepsPrintableTextAndCutsALongPasteBeforeTheCharacterThatDoesNotFit) {
+    constexpr std::size_t kLimit = engine::ui::TextField::kMaxBytes;
+    const std::string fullBut1(kLimit - 1, 'x');
+    const struct {
+        std::vector<std::string> typed;
+        std::string kept;
+    } cases[] = {
+        {{"a\tb\x7f",
+          "\x01"
+          "c\x1b",
+          "\xc3\xa9"},
+         "abc\xc3\xa9"},
+        {{std::string(kLimit + 44, 'y')}, std::string(kLimit, 'y')},
+        {{fullBut1 + "\xc3\xa9z"}, fullBut1},
+        {{fullBut1, "\xe2\x82\xac", "z"}, fullBut1 + "z"},
+        {{std::string(kLimit, 'x'), "z"}, std::string(kLimit, 'x')},
+    };
+    for (const auto& [typed, kept] : cases) {
+        auto* box = show(TextFieldNode::create("Code", 14, Common::AssetStore::Image_Common_Score_Button));
+        box->attachTextBoxWithIME();
+        for (const auto& text : typed) typeText(text);
+        EXPECT_EQ(box->getTextFromTextBox(), kept) << typed.front().substr(0, 8);
+        box->removeFromParent();
+    }
+}
+
 }  // namespace
