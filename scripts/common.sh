@@ -4,8 +4,9 @@ callerDirectory=$PWD
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
 # The host is tiny, so the VM gets a small heap and its quick compiler only. -Xrs leaves Ctrl-C to the window, which
-# then closes as it does by its button.
-vm=(java -XX:+UseSerialGC -Xms2m -Xmx64m -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xrs)
+# then closes as it does by its button. Under -Xrs the VM would open its attach socket in /tmp at once, and a killed
+# game would leave it there, so the attach mechanism is off.
+vm=(java -XX:+UseSerialGC -Xms2m -Xmx64m -XX:TieredStopAtLevel=1 -XX:-UsePerfData -Xrs -XX:+DisableAttachMechanism)
 
 # build_assets: turns the sources in assets/ into build/assets/.
 build_assets() {

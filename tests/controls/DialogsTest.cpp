@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <set>
 #include <sstream>
 
@@ -116,6 +118,26 @@ TEST_F(Dialogs, OnlyTheRightAnswerPassesTheGate) {
         EXPECT_FALSE(find<Flyout>());
     }
     EXPECT_THAT(rightPlaces, ElementsAre(2, 3, 4));
+}
+
+TEST_F(Dialogs, TheRightAnswerIsAsOftenTheSmallestAsTheMiddleOrTheLargest) {
+    constexpr int kGates = 900;
+    std::array<int, 3> byRank{};
+    for (int round = 0; round < kGates; ++round) {
+        auto* gate = ParentalFlyout::create({}, {});
+        gate->show();
+        const auto cells = findAll<engine::ui::MenuItem>(gate);
+        ASSERT_EQ(cells.size(), 5u);
+        std::vector<int> shown;
+        for (std::size_t cell = 2; cell < cells.size(); ++cell) shown.push_back(std::stoi(shownTexts(cells[cell])[0]));
+        ASSERT_THAT(shown, testing::Each(testing::Ge(0)));
+        const int answer = gate->question().answer();
+        ASSERT_EQ(std::ranges::count(shown, answer), 1);
+        ++byRank[std::ranges::count_if(shown, [&](int number) { return number < answer; })];
+        gate->hide();
+    }
+    // Each rank expects 300 of 900; 240 lies more than five standard deviations below that.
+    EXPECT_THAT(byRank, testing::Each(testing::AllOf(testing::Gt(240), testing::Lt(360))));
 }
 
 TEST_F(Dialogs, RatingTakesTheGateAndThenAConfirmation) {
@@ -290,6 +312,32 @@ TEST_F(Dialogs, ATextBoxTakesTheKeyboardFromATapOnItToATapElsewhere) {
     box->attachTextBoxWithIME();
     box->removeFromParent();
     EXPECT_FALSE(director.wantsTextInput());
+}
+
+TEST_F(Dialogs, ATextBoxKeepsPrintableTextAndCutsALongPasteBeforeTheCharacterThatDoesNotFit) {
+    constexpr std::size_t kLimit = engine::ui::TextField::kMaxBytes;
+    const std::string fullBut1(kLimit - 1, 'x');
+    const struct {
+        std::vector<std::string> typed;
+        std::string kept;
+    } cases[] = {
+        {{"a\tb\x7f",
+          "\x01"
+          "c\x1b",
+          "\xc3\xa9"},
+         "abc\xc3\xa9"},
+        {{std::string(kLimit + 44, 'y')}, std::string(kLimit, 'y')},
+        {{fullBut1 + "\xc3\xa9z"}, fullBut1},
+        {{fullBut1, "\xe2\x82\xac", "z"}, fullBut1 + "z"},
+        {{std::string(kLimit, 'x'), "z"}, std::string(kLimit, 'x')},
+    };
+    for (const auto& [typed, kept] : cases) {
+        auto* box = show(TextFieldNode::create("Code", 14, Common::AssetStore::Image_Common_Score_Button));
+        box->attachTextBoxWithIME();
+        for (const auto& text : typed) typeText(text);
+        EXPECT_EQ(box->getTextFromTextBox(), kept) << typed.front().substr(0, 8);
+        box->removeFromParent();
+    }
 }
 
 }  // namespace

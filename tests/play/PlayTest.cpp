@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "play/Desktop.h"
 
@@ -38,6 +39,36 @@ TEST_F(PlayTest, OpensAWindowRefusesASecondCopyAndClosesCleanly) {
     EXPECT_EQ(fs::status(home_.path() + "/tessivo").permissions(), fs::perms::owner_all);
 }
 
+TEST_F(PlayTest, AKilledGameLeavesNothingOfItsOwnInTmp) {
+    startDisplay();
+    Process game(play());
+    ASSERT_THAT(windowOf(game), HasSubstr("1366x768")) << game.errors();
+    const pid_t id = game.id();
+    game.signal(SIGKILL);
+    EXPECT_EQ(game.wait(), -1);
+
+    // What a VM leaves in /tmp is named after its process: its attach socket, and its statistics below hsperfdata_*.
+    const std::regex itsOwn("(^|\\D)" + std::to_string(id) + "(\\D|$)");
+    std::vector<std::string> left;
+    // Others come and go in /tmp meanwhile.
+    const auto namesIn = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            names.push_back(entry->path().filename());
+        }
+        return names;
+    };
+    for (const std::string& name : namesIn("/tmp")) {
+        if (std::regex_search(name, itsOwn)) left.push_back(name);
+        if (!name.starts_with("hsperfdata_")) continue;
+        for (const std::string& inside : namesIn("/tmp/" + name)) {
+            if (std::regex_search(inside, itsOwn)) left.push_back(name + "/" + inside);
+        }
+    }
+    EXPECT_THAT(left, testing::IsEmpty());
+}
+
 TEST_F(PlayTest, TheOptionsChooseTheWindowTheLogAndTheDataDirectory) {
     startDisplay();
     fs::current_path(home_.path());
@@ -67,6 +98,17 @@ TEST_F(PlayTest, BadOptionsGetOneLineAndHelpGetsTheUsage) {
     EXPECT_EQ(help.wait(), 0);
     EXPECT_THAT(help.output(), testing::AllOf(testing::StartsWith("Usage"), HasSubstr("--sandbox")));
     EXPECT_TRUE(fs::is_empty(home_.path()));
+}
+
+TEST_F(PlayTest, WithoutADisplayItSaysSoAndHowToGetOneBeforeBuilding) {
+    const std::string built = home_.path() + "/built";
+    for (const char* tool : {"cmake", "ninja", "node"}) {
+        const std::string stub = home_.write(std::string("bin/") + tool, "#!/bin/sh\ntouch '" + built + "'\nexit 1\n");
+        fs::permissions(stub, fs::perms::owner_all);
+    }
+    setenv("PATH", (home_.path() + "/bin:" + std::getenv("PATH")).c_str(), 1);
+    expectOneClearLine(play(), 1, "xvfb-run");
+    EXPECT_FALSE(fs::exists(built));
 }
 
 TEST_F(PlayTest, BadSurroundingsGetOneLine) {

@@ -75,6 +75,29 @@ TEST_F(LoginTest, TheSandboxAccountLogsInSurvivesARestartAndLogsOut) {
     EXPECT_EQ(Session::getActiveSession()->getState(), State::CREATED);
 }
 
+TEST_F(LoginTest, AGameEndedOnTheLoginScreenFindsItsSessionAtTheNextStart) {
+    options.environment.clear();
+    inOwnProcess([&] {
+        Jvm jvm({.sandbox = true});
+        boot();
+        startLogin();
+        letAnswersArrive();
+        ASSERT_TRUE(socialManager().isLoggedIn());
+        jvm.answer("login", HostAnswer::Never);
+        Session::getActiveSession()->open(true, {"public_profile"}, DefaultAudience::Everyone,
+                                          LoginBehavior::SystemAccount);
+        letAnswersArrive();
+        EXPECT_EQ(jvm.asked("login").size(), 2u);
+        EXPECT_EQ(Session::getActiveSession()->getState(), State::OPENING);
+    });
+
+    const Jvm jvm({.sandbox = true});
+    boot();
+    EXPECT_EQ(Session::getActiveSession()->getState(), State::OPENED_TOKEN_UPDATED);
+    EXPECT_FALSE(Session::getActiveSession()->getAccessToken().empty());
+    EXPECT_EQ(socialManager().getUserName(), "Sandy Box");
+}
+
 TEST_F(LoginTest, EveryFailureCompletesExactlyOnceAndTheNextLoginWorks) {
     Jvm jvm;
     boot();

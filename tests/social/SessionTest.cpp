@@ -50,11 +50,22 @@ TEST_F(SessionTest, EachReportIsHeardAndThenStoredEvenByAReplacement) {
     Session& session = *Session::getActiveSession();
 
     const std::string record = R"({"accessToken":"t","expiryAt":"86401999","permissions":"a,b","provider":"facebook"})";
-    session.updateState(State::OPENING, {"a", "b"}, nullptr, "t", 86'401'999);
+    session.updateState(State::OPENED, {"a", "b"}, nullptr, "t", 86'401'999);
     EXPECT_EQ(session.getExpiryDate(), "1970-01-02T00:00:01.000Z");
     session.updateState(State::CLOSED_LOGIN_FAILED, {}, nullptr);
     EXPECT_THAT(recordsWhenHeard, testing::ElementsAre("", record));
     EXPECT_EQ(storedRecord(), "");
+}
+
+TEST_F(SessionTest, ALoginInProgressKeepsTheTokenItStartedWith) {
+    Session::initActiveSession(State::OPENED_TOKEN_UPDATED, "app", {"a"}, "t", 86'401'999);
+    Session& session = *Session::getActiveSession();
+    session.updateState(State::OPENING, {"a", "b"}, nullptr, "", 0);
+    EXPECT_EQ(session.getAccessToken(), "t");
+    EXPECT_EQ(storedRecord(), R"({"accessToken":"t","expiryAt":"86401999","permissions":"a,b","provider":"facebook"})");
+    session.updateState(State::OPENED, {"a"}, nullptr, "u", 172'801'999);
+    EXPECT_EQ(session.getAccessToken(), "u");
+    EXPECT_EQ(session.getExpiryDate(), "1970-01-03T00:00:01.000Z");
 }
 
 }  // namespace

@@ -41,12 +41,14 @@ std::string_view nameOf(HostAnswer answer) {
 void startVm() {
     if (jni::javaVm()) return;
     const std::string build = buildDirectory();
+    // Without the attach mechanism the VM leaves no socket in /tmp when a test ends abruptly.
     std::vector<std::string> flags = {"-Xcheck:jni",
                                       "-Xrs",
                                       "-Xmx64m",
                                       "-XX:+UseSerialGC",
                                       "-XX:TieredStopAtLevel=1",
                                       "-XX:-UsePerfData",
+                                      "-XX:+DisableAttachMechanism",
                                       "-Djava.class.path=" + build + "/tessivo.jar:" + build + "/test_host.jar"};
     std::string printHook = "vfprintf";
     std::vector<JavaVMOption> options = {{printHook.data(), reinterpret_cast<void*>(&printForVm)}};

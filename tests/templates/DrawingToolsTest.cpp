@@ -74,6 +74,46 @@ TEST_F(FillTest, KeepsOnlyTheColourThatTheRegionsTargetWants) {
     EXPECT_TRUE(fill.startWasRefused());
 }
 
+Image drawn(const std::vector<std::string>& rows) {
+    return painted(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()),
+                   [&](int x, int y) { return rows[y][x] == '.' ? kWhite : kBlack; });
+}
+
+using FillShapeTest = support::EngineTest;
+
+TEST_F(FillShapeTest, ReachesEveryPixelThatTouchesTheRunsOfItsRegion) {
+    const std::vector<std::string> stroke(10, "#.#");
+    const std::vector<std::string> hook{"####.", "####.", "####.", "####.", "....."};
+    const std::vector<std::string> steps{"##..", "#..#", "..##"};
+    const struct {
+        const std::vector<std::string>& shape;
+        Coordinate start;
+        int region;
+    } cases[] = {
+        {stroke, {1, 0}, 10}, {stroke, {1, 9}, 10}, {hook, {4, 0}, 9},
+        {hook, {0, 4}, 9},    {steps, {3, 0}, 6},   {steps, {0, 2}, 6},
+    };
+    for (const auto& [shape, start, region] : cases) {
+        Image picture = drawn(shape);
+        SpriteFillUtils(picture.pixels, picture.height, picture.width).floodFill(start, kBlue);
+        EXPECT_EQ(countOf(kBlue, picture), region) << shape[0] << " from " << start.x << "," << start.y;
+        EXPECT_EQ(countOf(kWhite, picture), 0);
+    }
+}
+
+TEST_F(FillShapeTest, AFillInTheColourAlreadyThereEndsAtOnce) {
+    // The rows of a disc differ in length, so each run would send the fill back to the row it came from.
+    Image picture =
+        painted(15, 15, [](int x, int y) { return (x - 7) * (x - 7) + (y - 7) * (y - 7) <= 36 ? kWhite : kBlack; });
+    const Image untouched = picture;
+    const int disc = countOf(kWhite, picture);
+    SpriteFillUtils fill(picture.pixels, picture.height, picture.width);
+    fill.floodFill({7, 7}, kWhite);
+    EXPECT_EQ(picture.pixels, untouched.pixels);
+    fill.floodFill({7, 7}, kBlue);
+    EXPECT_EQ(countOf(kBlue, picture), disc);
+}
+
 TEST(ScratchTest, GreysAndShadowsOnlyVisiblePixels) {
     Image image = painted(2, 1, [](int x, int) { return Color{200, 100, 40}.withAlpha(x * 9); });
     EXPECT_EQ(toolsFor(image).transformToGrayScale(), 1);

@@ -55,18 +55,32 @@ ParentalFlyout::ParentalFlyout(Callback accept, Callback reject)
 }
 
 void ParentalFlyout::createMenu() {
+    // How many of the wrong answers lie below the right one: none, one or both, with equal chance, so that the
+    // right answer is as often the smallest as the middle or the largest. Shown numbers are never negative, so a
+    // question whose answer leaves too little room below it is asked again.
+    const int wrongsBelow = Utilities::getRandomNumberWithinRange(0, kAnswers);
+    while (question_.answer() < wrongsBelow) question_ = Question::draw();
+    const int answer = question_.answer();
+    std::vector<int> wrongs;
+    for (int offset : Utilities::getNRandomNumbersV1(wrongsBelow, 1, std::min(answer, kLargestNumber) + 1)) {
+        wrongs.push_back(answer - offset);
+    }
+    for (int offset : Utilities::getNRandomNumbersV1(kAnswers - 1 - wrongsBelow, 1, kLargestNumber + 1)) {
+        wrongs.push_back(answer + offset);
+    }
+    Utilities::shuffle(wrongs);
+
     const Callback accept = [this](Node* sender) { onAccept(sender); };
     const Callback reject = [this](Node* sender) { onReject(sender); };
     std::vector cells{createMenuButton(question_.text(), kQuestionSize, reject),
                       createMenuButton(kEquals, kEqualsSize, reject)};
 
     const int rightPlace = Utilities::getRandomNumberWithinRange(0, kAnswers);
-    const std::vector<int> errors = Utilities::getNRandomNumbersV1(kAnswers - 1, 1, kLargestNumber + 1);
-    auto error = errors.rbegin();
+    auto wrong = wrongs.begin();
     for (int place = 0; place < kAnswers; ++place) {
         const bool isRight = place == rightPlace;
-        const int number = question_.answer() + (isRight ? 0 : *error++);
-        cells.push_back(createMenuButton(std::to_string(number), kAnswerSize, isRight ? accept : reject));
+        cells.push_back(
+            createMenuButton(std::to_string(isRight ? answer : *wrong++), kAnswerSize, isRight ? accept : reject));
     }
 
     float x = 0;

@@ -17,7 +17,8 @@ Weak<TextField>& editedField() {
 }
 
 bool continuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
-bool isControlCharacter(unsigned char byte) { return byte < ' '; }
+constexpr unsigned char kDelete = 0x7f;
+bool isControlCharacter(unsigned char byte) { return byte < ' ' || byte == kDelete; }
 
 }  // namespace
 
@@ -65,9 +66,13 @@ void TextField::endEditing() {
 bool TextField::isEditing() const { return editedField().get() == this; }
 
 void TextField::insert(std::string_view text) {
-    if (input_.size() + text.size() > kMaxBytes) return;
-    input_ += text;
-    std::erase_if(input_, isControlCharacter);
+    std::string typed(text);
+    std::erase_if(typed, isControlCharacter);
+    // A paste longer than the room left is cut there, before the character that would not fit whole.
+    std::size_t kept = std::min(typed.size(), kMaxBytes - std::min(input_.size(), kMaxBytes));
+    while (kept > 0 && kept < typed.size() && continuesCharacter(typed[kept])) --kept;
+    if (kept == 0) return;
+    input_ += typed.substr(0, kept);
     showInput();
 }
 

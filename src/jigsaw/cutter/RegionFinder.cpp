@@ -101,12 +101,13 @@ void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const Horizon
         }
     };
     // Along a curve most of the row is the run just painted there, which needs no second look.
+    const int end = run.right.x + 1;
     const HorizontalSegment painted = lastRunOfRow_[row];
     if (painted.length() > 0) {
-        scan(run.left.x, std::min(painted.left.x, run.right.x));
-        scan(std::max(painted.right.x + 1, run.left.x), run.right.x);
+        scan(run.left.x, std::min(painted.left.x, end));
+        scan(std::max(painted.right.x + 1, run.left.x), end);
     } else {
-        scan(run.left.x, run.right.x);
+        scan(run.left.x, end);
     }
 }
 

@@ -122,8 +122,12 @@ void Session::updateState(State state, Permissions permissions, const SessionErr
 
 void Session::updateState(State state, Permissions permissions, const SessionError* error, std::string token,
                           std::int64_t expiry) {
-    accessToken_ = std::move(token);
-    expiry_ = expiry;
+    // A login in progress has no token yet: the one held stays good until the login ends, and stays stored, so that
+    // a game ended on the login screen still finds its session at the next start.
+    if (state != State::OPENING) {
+        accessToken_ = std::move(token);
+        expiry_ = expiry;
+    }
     updateState(state, std::move(permissions), error);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "foundation/resources/AudioManager.h"
 
 namespace QmApp::Common {
@@ -19,8 +20,16 @@ void SpriteFillUtils::floodFill(Coordinate start, Color fill) {
     if (seed_.a == 0 || seed_ == fill_) return;
 
     lastSpans_.clear();
+    painted_ = 0;
     queue_ = {{start.x, start.y}};
+    // Each pixel is painted at most once, so more paint than the image holds means the fill runs in circles.
+    const auto budget = static_cast<std::size_t>(image_.width()) * image_.height();
     while (!queue_.empty()) {
+        if (painted_ > budget) {
+            engine::logError("SpriteFillUtils::floodFill: stopped after painting %zu pixels of %zu", painted_, budget);
+            queue_.clear();
+            return;
+        }
         const auto [x, y, parentRow] = queue_.back();
         queue_.pop_back();
         if (getColor({x, y}) != seed_) continue;
@@ -57,6 +66,7 @@ std::optional<Coordinate> SpriteFillUtils::GreedyPaintHorizontalDirection(Coordi
         if (const Color color = getColor(at); color == seed_) {
             image_.set(at, fill_);
             painted = at;
+            ++painted_;
         } else if (color == kMarker) {
             marker = at;
         } else {
@@ -99,7 +109,7 @@ void SpriteFillUtils::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const Hori
 
 void SpriteFillUtils::processVerticalParallelLineOfCurrentPointToQueue(const HorizontalSegment& span, int row) {
     bool inRun = false;
-    for (int x = span.left.x; x < span.right.x; ++x) {
+    for (int x = span.left.x; x <= span.right.x; ++x) {
         const bool open = getColor({x, row}) == seed_;
         if (open && !inRun) queue_.push_back({x, row, span.left.y});
         inRun = open;

@@ -45,6 +45,7 @@ private:
     engine::Color seed_;
     engine::Color fill_;
     engine::Color lastTargetColor_;
+    std::size_t painted_ = 0;
     bool startWasRefused_ = false;
     bool hit_ = false;
 };

@@ -83,6 +83,21 @@ TEST_F(Cutter, FillsRoundCornersAndAnchorsTowardsTheBulk) {
               (Vec2{60, 15}));
 }
 
+TEST_F(Cutter, TakesTheSoftEdgeUnderEitherEndOfARun) {
+    // Two specks of edge hang below the last row of a block, one under each of its corners.
+    const auto alphaAt = [](int x, int y) {
+        if (x < 80 && y < 40) return 0;
+        return y == 40 && (x == 0 || x == 79) ? 100 : 255;
+    };
+    const ImagePieces pieces = cutPicture(picture(128, 64), mask(128, 64, alphaAt), 1);
+    ASSERT_THAT(pieces, SizeIs(1));
+    const Image& piece = pieces[0]->image;
+    ASSERT_EQ((Vec2{piece.width, piece.height}), (Vec2{80, 41}));
+    EXPECT_EQ(piece.colorAt(0, 40), (Color{0, 40, 255, 127}));
+    EXPECT_EQ(piece.colorAt(79, 40), (Color{79, 40, 255, 127}));
+    EXPECT_EQ(piece.colorAt(40, 40), engine::kTransparent);
+}
+
 TEST_F(Cutter, StopsAtAHundredRegions) {
     const Image fine = mask(128, 128, [](int x, int y) { return x % 8 == 7 || y % 8 == 7 ? 255 : 0; });
     EXPECT_THAT(cutPicture(picture(128, 128), fine, 1), SizeIs(100));
