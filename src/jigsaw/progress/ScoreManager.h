@@ -163,9 +163,11 @@ public:
     int getDiamondPackCount(const std::string& packId) const;
     /// Not saved by itself.
     void incDiamondPackCount(const std::string& packId);
-    /// Each grants and counts a pack; an unknown one is worth nothing.
+    /// Grants and counts a pack; an unknown one is worth nothing.
     void onDiamondPackPurchased(const std::string& packId);
-    void onPromocodeDiamondPackApplied(const std::string& packId);
+    /// The same for the packs that promo codes give. Any other id is refused, and no pack of another kind, nor its
+    /// count, is touched.
+    bool onPromocodeDiamondPackApplied(const std::string& packId);
     /// Buys a pack in the store. The diamonds are granted even when the promise has been cancelled.
     engine::Ref<Common::Promise> purchaseDiamondsAsync(const std::string& productId, PurchaseCallback callback);
 
