@@ -5,6 +5,7 @@
 #include "cloud/ParseAuth.h"
 #include "cloud/ParseRequests.h"
 #include "engine/core/Log.h"
+#include "foundation/json/ServiceAnswer.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/storage/DataStore.h"
 #include "foundation/util/Text.h"
@@ -14,6 +15,7 @@ namespace {
 
 using Common::Utilities::convertStringListToString;
 using Common::Utilities::format;
+using Common::Utilities::isUrlSegmentId;
 using Common::Utilities::urlencode;
 using engine::HttpMethod;
 using engine::HttpResponse;
@@ -40,6 +42,13 @@ std::string property(const std::string& json, const std::string& key) {
 
 std::string objectUrl(const std::string& objectId) { return GameScoreApi() + "/" + urlencode(objectId); }
 
+/// Whether the backend acknowledged a write: with a JSON object that carries the member it always answers with.
+/// Anything else, however it came, may not have reached the backend at all.
+bool isAcknowledged(const HttpResponse& response, std::string_view member) {
+    const auto answer = Services::readServiceAnswer(response);
+    return answer && answer->isObject() && (member.empty() || !answer->getItemStringValue(member).empty());
+}
+
 FetchedRecord readRecord(const HttpResponse& response, const std::string& userId) {
     if (!isQueryAnswer(response)) return std::nullopt;
     std::string record = getFirstResultFromServerQueryResults(response.body);
@@ -58,12 +67,18 @@ void writeRecord(const std::string& userId, const std::string& objectId, const s
                  const ParseCloudStore::PushCallback& callback) {
     logInfo("%s:cont[requestUpdate:Push client data to server]: userId:(%s) objectId:(%s)", kPushTag, userId.c_str(),
             objectId.c_str());
-    const HttpMethod method = objectId.empty() ? HttpMethod::Post : HttpMethod::Put;
-    requestUpdate(objectUrl(objectId), method, data, [userId, objectId, callback](const HttpResponse& response) {
+    const bool creates = objectId.empty();
+    const auto done = [userId, objectId, callback](bool acknowledged, const std::string& body) {
         logInfo("%s:cont[requestUpdate:PushClientDataToServer %s]: userId:(%s) objectId:(%s)", kPushTag,
-                response.ok() ? "SUCCESS" : "FAILED", userId.c_str(), objectId.c_str());
-        if (!response.ok()) return callback(Status::UpdateFailed, {}, {});
-        callback(Status::PushSucceeded, response.body, property(response.body, "updatedAt"));
+                acknowledged ? "SUCCESS" : "FAILED", userId.c_str(), objectId.c_str());
+        if (!acknowledged) return callback(Status::UpdateFailed, {}, {});
+        callback(Status::PushSucceeded, body, property(body, "updatedAt"));
+    };
+    // The address of "." or ".." would be resolved to another one, so such a record cannot be written over.
+    if (!creates && !isUrlSegmentId(objectId)) return done(false, {});
+    const HttpMethod method = creates ? HttpMethod::Post : HttpMethod::Put;
+    requestUpdate(objectUrl(objectId), method, data, [creates, done](const HttpResponse& response) {
+        done(isAcknowledged(response, creates ? "objectId" : "updatedAt"), response.body);
     });
 }
 
@@ -73,12 +88,14 @@ void deleteRecord(const std::string& userId, const std::string& objectId,
         logInfo("%s:cont[%s]: userId:(%s) objectId(%s)", kRemoveTag, step, userId.c_str(), objectId.c_str());
     };
     logStep("requestGet, object found on server");
+    const auto done = [logStep, callback](bool deleted) {
+        logStep(deleted ? "SUCCESS:requestDelete, Object deleted from server" : "FAILED:requestDelete, Object delete");
+        callback(deleted ? Status::RemoveSucceeded : Status::RequestFailed);
+    };
+    // The address of "." or ".." would be resolved to the whole class.
+    if (!isUrlSegmentId(objectId)) return done(false);
     logStep("requestDelete, Delete found object from server");
-    requestDelete(objectUrl(objectId), [logStep, callback](const HttpResponse& response) {
-        logStep(response.ok() ? "SUCCESS:requestDelete, Object deleted from server"
-                              : "FAILED:requestDelete, Object delete");
-        callback(response.ok() ? Status::RemoveSucceeded : Status::RequestFailed);
-    });
+    requestDelete(objectUrl(objectId), [done](const HttpResponse& response) { done(isAcknowledged(response, {})); });
 }
 
 std::string getLeadersCacheKey(const Names& keys) {
@@ -111,7 +128,7 @@ void fetchLeaders(const char* tag, const std::string& where, const Names& keys, 
 }
 
 void onHttpPostCompleted(const HttpResponse& response) {
-    if (!response.ok()) return;
+    if (!isAcknowledged(response, "objectId")) return;
     logInfo("QmLog::ParseCloudStore::linkFacebookLogin:end: objectId:(%s)",
             deserializeAuthData(response.body).objectId.c_str());
 }

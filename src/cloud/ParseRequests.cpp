@@ -3,6 +3,7 @@
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/json/CSJsonDictionary.h"
 #include "foundation/json/JsonWriter.h"
+#include "foundation/json/ServiceAnswer.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/util/Text.h"
 #include "foundation/util/Url.h"
@@ -60,8 +61,8 @@ std::string getInConstraintValue(const std::string& field, const std::vector<std
 }
 
 bool isQueryAnswer(const engine::HttpResponse& response) {
-    CSJsonDictionary json;
-    return response.ok() && json.initWithDescription(response.body) && json.hasArray(kResults);
+    const auto answer = Services::readServiceAnswer(response);
+    return answer && answer->hasArray(kResults);
 }
 
 std::string getFirstResultFromServerQueryResults(const std::string& body) {

@@ -25,8 +25,13 @@ protected:
     void SetUp() override {
         options.environment = {{"TESSIVO_PROMO_URL", server.url("/")}};
         boot();
-        auto* panel = PromoCode::create([this](auto reward, auto id) { granted.emplace_back(reward, id); },
-                                        [](auto) { ADD_FAILURE() << "the panel shows its failures itself"; });
+        // The owner has one pack for codes, "c9".
+        auto* panel = PromoCode::create(
+            [this](auto reward, auto id) {
+                granted.emplace_back(reward, id);
+                return id == "c9";
+            },
+            [](auto) { ADD_FAILURE() << "the panel shows its failures itself"; });
         box = MessageBox::showMessageBoxWithExternalObject(panel, PromoCode::promocode_messagebox_onload_event_id,
                                                            PromoCode::promocode_messagebox_onhide_event_id,
                                                            QmApp::Controls::MessageBoxType::CloseButton);
@@ -50,17 +55,25 @@ TEST_F(PromoCodes, EachAnswerHasItsTextAndOnlyAnActiveCodeIsGranted) {
         {{200, R"({"isValid": true, "isActive": false})"}, "consumer_request_invalid_promocode"},
         {{200, "<html>Sign in to this network</html>"}, "consumer_request_network_error"},
         {{500, kAccepted}, "consumer_request_network_error"},
+        // JSON that is no answer of the service's is as good as none.
+        {{200, "[]"}, "consumer_request_network_error"},
+        {{200, "{}"}, "consumer_request_network_error"},
+        {{200, "1"}, "consumer_request_network_error"},
+        {{200, R"({"isValid": "true", "isActive": true, "promoCodeId": "c9"})"}, "consumer_request_network_error"},
+        {{200, R"({"error": "busy"})"}, "consumer_request_network_error"},
+        // A valid code without a pack, or with one that the owner does not give for codes, is no good either.
+        {{200, R"({"isValid": true, "isActive": true, "reward": "p1"})"}, "consumer_request_invalid_promocode"},
+        {{200, R"({"isValid": true, "isActive": true, "promoCodeId": "login"})"}, "consumer_request_invalid_promocode"},
         {{200, kAccepted}, "consumer_request_valid_promocode"},
     };
     typeText("a&b {1}");
     for (const auto& [reply, key] : cases) {
-        EXPECT_THAT(granted, IsEmpty());
         server.on("/PromocodeV1.svc/user/promocode/apply/", reply);
         redeem();
         settleNetwork();
         EXPECT_TRUE(findText(Utilities::localized(key))) << reply.status << reply.body;
     }
-    EXPECT_THAT(granted, ElementsAre(Pair("p1", "c9")));
+    EXPECT_THAT(granted, ElementsAre(Pair("", "login"), Pair("p1", "c9")));
     ASSERT_THAT(server.requests(), SizeIs(std::size(cases)));
     EXPECT_THAT(server.requests().back().parameters, ElementsAre(Pair("promoCode", "a&b {1}")));
 }

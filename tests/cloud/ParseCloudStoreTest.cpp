@@ -76,8 +76,9 @@ private:
 
 TEST_F(ParseCloudStoreTest, APushCreatesReplacesOrYields) {
     server.on(kClass, {.body = kNoRecord});
-    server.otherwise({.body = R"({"updatedAt":"now"})"});
+    server.otherwise({.status = 201, .body = R"({"objectId":"new","createdAt":"now"})"});
     EXPECT_EQ(push(), Status::PushSucceeded);
+    EXPECT_EQ(updatedAt, "");
     EXPECT_THAT(sent(), ElementsAre(kRecordQuery, "POST /1/classes/GameScore/"));
     const auto write = server.requests().back();
     EXPECT_EQ(write.body, R"({"mine":1})");
@@ -88,6 +89,7 @@ TEST_F(ParseCloudStoreTest, APushCreatesReplacesOrYields) {
                                                                          {"content-type", "application/json"}}));
 
     server.on(kClass, {.body = kStoredRecord});
+    server.otherwise({.body = R"({"updatedAt":"now"})"});
     EXPECT_EQ(push(), Status::PushSucceeded);
     EXPECT_THAT(sent(), ElementsAre(kRecordQuery, "PUT /1/classes/GameScore/..%2Fx%20y"));
     EXPECT_EQ(updatedAt, "now");
@@ -109,6 +111,42 @@ TEST_F(ParseCloudStoreTest, PullAndRemoveTellAMissingRecordFromAStoredOne) {
     EXPECT_EQ(push(false, ""), Status::PushUserIdEmpty);
     EXPECT_EQ(remove(""), Status::RemoveUserIdEmpty);
     EXPECT_THAT(sent(), testing::IsEmpty());
+}
+
+TEST_F(ParseCloudStoreTest, OnlyTheBackendsOwnAnswerAcknowledgesAWrite) {
+    using namespace std::string_literals;
+    // A sign-in page, an empty answer or JSON without what the backend always answers may come from anywhere, and
+    // after none of them may the guest's record be deleted.
+    const struct {
+        LoopbackServer::Reply reply;
+        bool acknowledgesADelete;
+    } cases[] = {
+        {{.body = "<html>Sign in to the hotel network</html>"}, false},
+        {{.status = 204}, false},
+        {{.body = ""}, false},
+        {{.body = "[]"}, false},
+        {{.body = "{\"objectId\":\"new\",\"updatedAt\":\"now\"}\0<html>"s}, false},
+        {{.body = R"({"createdAt":"now"})"}, true},
+        {{.body = R"({"objectId":"","updatedAt":""})"}, true},
+    };
+    for (const auto& [reply, acknowledgesADelete] : cases) {
+        server.otherwise(reply);
+        server.on(kClass, {.body = kNoRecord});
+        EXPECT_EQ(push(), Status::UpdateFailed) << reply.body;
+        server.on(kClass, {.body = kStoredRecord});
+        EXPECT_EQ(push(), Status::UpdateFailed) << reply.body;
+        EXPECT_EQ(remove(), acknowledgesADelete ? Status::RemoveSucceeded : Status::RequestFailed) << reply.body;
+    }
+}
+
+TEST_F(ParseCloudStoreTest, ADotIdNamesNoRecord) {
+    server.otherwise({.body = R"({"objectId":"x","updatedAt":"now"})"});
+    for (const char* id : {".", ".."}) {
+        server.on(kClass, {.body = R"({"results":[{"userId":"a&\"","objectId":")" + std::string{id} + R"("}]})"});
+        EXPECT_EQ(push(), Status::UpdateFailed) << id;
+        EXPECT_EQ(remove(), Status::RequestFailed) << id;
+        EXPECT_THAT(sent(), ElementsAre(kRecordQuery, kRecordQuery)) << id;
+    }
 }
 
 TEST_F(ParseCloudStoreTest, ARefusedWriteIsAFailure) {

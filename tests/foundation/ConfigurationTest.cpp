@@ -84,6 +84,8 @@ TEST_F(Identity, AUserIdCannotChangeThePictureAddress) {
     boot();
     EXPECT_EQ(Utilities::getFacebookImageUri("../{1}?", 50, 60),
               "https://pictures/..%2F%7B1%7D%3F/picture?width=50&height=60&followRedirects=true");
+    // Dot segments are resolved away, whatever the encoding, so these ids have no picture.
+    for (const char* id : {".", "..", ""}) EXPECT_EQ(Utilities::getFacebookImageUri(id, 50, 60), "") << id;
 }
 
 }  // namespace

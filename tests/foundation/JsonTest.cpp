@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/json/CSJsonDictionary.h"
+#include "support/JsonSuite.h"
 
 namespace {
 
@@ -53,6 +54,26 @@ TEST(Json, HostileTextIsRefusedAndLeavesNoMembers) {
         EXPECT_EQ(CSJsonDictionary::getFirstResultJsonFromArrayJson(text, "a"), "");
     }
     EXPECT_EQ(parsed(R"({"a": "\"e12345678)" + deep + "\"}").getItemStringValue("a"), "\"e12345678" + deep);
+}
+
+TEST(Json, ReadsWhatIsJsonAndNothingElse) {
+    using namespace std::string_literals;
+    const auto suite = support::jsonSuiteCases();
+    EXPECT_EQ(std::ranges::count(suite, true, &support::JsonCase::valid), 95);
+    EXPECT_EQ(std::ranges::count(suite, false, &support::JsonCase::valid), 188);
+    for (const auto& [name, text, valid] : suite) {
+        CSJsonDictionary json;
+        EXPECT_EQ(json.initWithDescription(text), valid) << name;
+    }
+
+    // Only a whole byte-order mark may stand before the text, and nothing may follow a NUL byte.
+    for (const std::string& text : {"\xEF\xBB{}"s, "\xEF{}"s, "\xBB\xBF{}"s, "\xBF{}"s, "\xEF\xBB\xBF\xEF\xBB\xBF{}"s,
+                                    "\xEF\xBB\xBF"s, "{\"a\":1}\0<html>"s, "{\"a\":1}\0"s, "\0{}"s}) {
+        auto json = parsed(R"({"a": 1})");
+        EXPECT_FALSE(json.initWithDescription(text)) << testing::PrintToString(text);
+        EXPECT_FALSE(json.hasMember("a"));
+    }
+    EXPECT_EQ(parsed("\xEF\xBB\xBF{\"a\": 1}").getItemIntValue("a"), 1);
 }
 
 TEST(Json, MapsTravelAsCompactObjectsOfStrings) {

@@ -60,7 +60,8 @@ TEST_F(SocialCacheTest, FriendsShareOneFetchKeepTheirScoresAndNeverBecomePaths) 
     server_.on("/Tessivo/scores", Reply{200, R"({"data": [{"score": 40, "user": {"id": "8"}}, {"score": 1},
                                                           {"score": 2, "user": {"id": "7/name"}}]})"});
     server_.on("/me/friends", Reply{200, R"({"data": [{"id": "8", "name": "Bo"}, {"id": 9}, {"id": "7/name"},
-                                                      {"id": ".."}, {"id": "a\\b"}, {"name": "Nobody"}, 3]})"});
+                                                      {"id": ".."}, {"id": "."}, {"id": "a\\b"}, {"name": "Nobody"},
+                                                      3]})"});
     cache().fetchScores({});
     settleNetwork();
     std::vector<FacebookAccessStatus> statuses;
@@ -74,11 +75,14 @@ TEST_F(SocialCacheTest, FriendsShareOneFetchKeepTheirScoresAndNeverBecomePaths) 
               R"({"__profiles__":{"7":{"id":"7","installed":true,"name":"Ada 🧩"},)"
               R"("8":{"id":"8","name":"Bo","score":"40"},"9":{"id":9,"score":"0"}},"__user_id__":"7"})");
 
-    for (const Reply& failure : {Reply{500, "{}"}, Reply{200, "<html>"}}) {
+    // An answer of another shape is no list of friends, not an empty one.
+    for (const Reply& failure :
+         {Reply{500, "{}"}, Reply{200, "<html>"}, Reply{200, "[]"}, Reply{200, "{}"}, Reply{200, "1"},
+          Reply{200, R"({"error": {"code": 2}})"}, Reply{200, R"({"data": {}})"}, Reply{204, ""}}) {
         server_.on("/me/friends", failure);
         socialManager().fetchFriends([&](auto status, auto&) { statuses = {status}; });
         settleNetwork();
-        EXPECT_THAT(std::exchange(statuses, {}), ElementsAre(FacebookAccessStatus::RequestFailed));
+        EXPECT_THAT(std::exchange(statuses, {}), ElementsAre(FacebookAccessStatus::RequestFailed)) << failure.body;
         EXPECT_EQ(socialManager().getFriends().size(), 2u);
     }
 }
@@ -157,7 +161,7 @@ TEST_F(SocialCacheTest, PicturesAreStoredByIdAndAllOthersGetTheDefault) {
     server_.otherwise(Reply{200, engine::Image::blank(64, 64).encodePng()});
     server_.on("/pictures/8/picture", Reply{200, "<html>"});
     PhotoLoader& photos = PhotoLoader::getInstance();
-    for (const char* id : {"7", "7", "8", "../escape", ""}) photos.download(id, 64);
+    for (const char* id : {"7", "7", "8", "../escape", "", ".", ".."}) photos.download(id, 64);
     settleNetwork();
 
     EXPECT_EQ(server_.requests().size(), 3u);
@@ -166,7 +170,8 @@ TEST_F(SocialCacheTest, PicturesAreStoredByIdAndAllOthersGetTheDefault) {
     EXPECT_FLOAT_EQ(socialManager().profileSprite()->boundingBox().size.width, 128);
     EXPECT_FALSE(photos.isPhotoExist("8"));
     dataDirectory().write("facebook-images/9.png", "damaged");
-    for (const char* id : {"8", "9", "../facebook-images/7"})
+    dataDirectory().write("facebook-images/..png", engine::Image::blank(64, 64).encodePng());
+    for (const char* id : {"8", "9", "../facebook-images/7", "."})
         EXPECT_EQ(photos.loadTexture(id)->path(), "fb-default.png");
 }
 

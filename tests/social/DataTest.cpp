@@ -7,6 +7,7 @@
 #include "social/data/StringUtils.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/JsonSuite.h"
 
 using namespace QmApp::Social;
 using JsonUtils::toJsonString;
@@ -59,6 +60,28 @@ TEST_F(SocialDataTest, JsonBecomesValuesAndBack) {
         EXPECT_FALSE(ok);
     }
     EXPECT_EQ(toJsonString(engine::ValueIntMap{{2, "two"}}), R"({"2":"two"})");
+}
+
+TEST_F(SocialDataTest, OnlyJsonIsReadAndEveryIntegerKeepsItsValue) {
+    using namespace std::string_literals;
+    for (const auto& [name, text, valid] : support::jsonSuiteCases()) {
+        bool ok = !valid;
+        JsonUtils::parse(text, &ok);
+        EXPECT_EQ(ok, valid) << name;
+    }
+    for (const std::string& text : {"{\"a\":1}\0<html>"s, "\xEF\xBB{}"s, "\xEF\xBB\xBF\xEF\xBB\xBF{}"s}) {
+        bool ok = true;
+        EXPECT_TRUE(JsonUtils::parse(text, &ok).isNull()) << testing::PrintToString(text);
+        EXPECT_FALSE(ok);
+    }
+
+    // Integers that fit no int are kept as their decimal text, as the wider ones are.
+    const engine::Value numbers =
+        JsonUtils::parse("[2147483647, 2147483648, 3000000000, 4294967295, 4294967296, -2147483648]");
+    EXPECT_EQ(toJsonString(numbers), R"([2147483647,"2147483648","3000000000","4294967295","4294967296",-2147483648])");
+    const GraphUser& user = *GraphUser::create(JsonUtils::parse(R"({"id": 3000000000})"));
+    EXPECT_EQ(user.getLong("id"), 3000000000L);
+    EXPECT_EQ(user.getString("id"), "3000000000");
 }
 
 TEST_F(SocialDataTest, AFailedSaveIsReportedAndKeepsTheOldDocument) {

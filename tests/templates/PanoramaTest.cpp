@@ -118,12 +118,21 @@ TEST_F(Panorama, ADownloadServesTheNextVisitAndABadOneChangesNothing) {
     EXPECT_EQ(findAll<engine::ParallaxNode>().size(), 1u);
     EXPECT_EQ(items().size(), 2u);
 
-    for (const LoopbackServer::Reply& reply :
-         {LoopbackServer::Reply{.body = ""}, {.body = "<html>"}, {.status = 500, .body = description("Error")}}) {
+    // JSON that is no page is as bad as no JSON, now and on the next visit.
+    for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{.body = ""},
+                                               {.body = "<html>"},
+                                               {.status = 500, .body = description("Error")},
+                                               {.body = "[]"},
+                                               {.body = "{}"},
+                                               {.body = R"({"pageTitle":7})"},
+                                               {.body = R"({"pageTitle":"Odd","clusterList":7})"},
+                                               {.body = R"({"pageTitle":"Odd","clusterList":[1]})"},
+                                               {.body = R"({"clusterList":[{"title":[]}]})"}}) {
         serve(reply);
         const NetworkPanoramaHelper helper{"apps"};
         finishHttpRequests();
-        EXPECT_EQ(helper.getPanoData()->pageTitle, "Fresh");
+        EXPECT_EQ(helper.getPanoData()->pageTitle, "Fresh") << reply.body;
+        EXPECT_EQ(NetworkPanoramaHelper{"apps"}.getPanoData()->pageTitle, "Fresh") << reply.body;
     }
 }
 

@@ -94,8 +94,9 @@ void PromoCode::submitPromoCodeDataToServer() {
     PromoCodeHelper::getInstance().applyPromoCode(
         code,
         [panel = engine::Weak{this}, onValid = onValidCallback_](const std::string& reward, const std::string& id) {
+            if (!onValid || !onValid(reward, id)) return false;
             if (panel) panel->validPromoCodeCallback();
-            if (onValid) onValid(reward, id);
+            return true;
         },
         engine::whileAlive(this, [this](const std::string& messageKey) { invalidPromoCodeCallback(messageKey); }));
 }

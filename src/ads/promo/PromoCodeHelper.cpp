@@ -36,9 +36,8 @@ void PromoCodeHelper::applyPromoCode(const std::string& code, ValidCallback onVa
         const auto answer = response.ok() ? deserializeConsumerResponse(response.body) : std::nullopt;
         if (!answer) {
             onInvalid("consumer_request_network_error");
-        } else if (answer->isValid && answer->isActive) {
-            onValid(answer->reward, answer->promoCodeId);
-        } else {
+        } else if (!answer->isValid || !answer->isActive || answer->promoCodeId.empty() ||
+                   !onValid(answer->reward, answer->promoCodeId)) {
             onInvalid("consumer_request_invalid_promocode");
         }
     };
@@ -72,7 +71,7 @@ std::string PromoCodeHelper::getSubscriberEndPointUri(const std::string& user, c
 
 std::optional<PromoCodeConsumerResponse> PromoCodeHelper::deserializeConsumerResponse(const std::string& text) {
     Services::CSJsonDictionary json;
-    if (!json.initWithDescription(text)) return std::nullopt;
+    if (!json.initWithDescription(text) || !json.isObject() || !json.hasBool("isValid")) return std::nullopt;
     return PromoCodeConsumerResponse{.isValid = json.getItemBoolvalue("isValid"),
                                      .isActive = json.getItemBoolvalue("isActive"),
                                      .promoCodeId = json.getItemStringValue("promoCodeId"),

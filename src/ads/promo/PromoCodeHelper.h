@@ -24,7 +24,8 @@ struct PromoCodeSubscriberResponse {
 /// The client of the promo-code web service. Each request ends in exactly one of its two callbacks, on a later frame.
 class PromoCodeHelper {
 public:
-    using ValidCallback = std::function<void(const std::string& reward, const std::string& promoCodeId)>;
+    /// Credits the code's pack; false, with nothing credited, when the pack is none that a code gives.
+    using ValidCallback = std::function<bool(const std::string& reward, const std::string& promoCodeId)>;
     using MessageCallback = std::function<void(const std::string& message)>;
 
     /// These two follow the service's address.
@@ -36,7 +37,8 @@ public:
     static PromoCodeHelper& getInstance();
     PromoCodeHelper();
 
-    /// `onInvalid` is given the key of the text that tells the player why.
+    /// `onInvalid` is given the key of the text that tells the player why. A code whose pack `onValid` refuses is an
+    /// invalid one.
     void applyPromoCode(const std::string& code, ValidCallback onValid, MessageCallback onInvalid) const;
     void registerUser(const std::string& user, const std::string& email, MessageCallback onSuccess,
                       MessageCallback onError) const;
@@ -44,7 +46,7 @@ public:
     static std::string getConsumerEndPointUri(const std::string& code);
     static std::string getSubscriberEndPointUri(const std::string& user, const std::string& email,
                                                 const std::string& appId);
-    /// Nothing for a text that is not JSON.
+    /// Nothing for a text that is not the service's answer: a JSON object that tells whether the code is valid.
     static std::optional<PromoCodeConsumerResponse> deserializeConsumerResponse(const std::string& text);
     static std::optional<PromoCodeSubscriberResponse> deserializeSubscriberResponse(const std::string& text);
 

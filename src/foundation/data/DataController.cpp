@@ -79,13 +79,17 @@ void DataController::storeText(const std::string& uri, const std::string& text, 
 
 void DataController::download(const Query& query, DownloadCallback callback) {
     if (query.requestUri.empty()) return;
-    engine::HttpClient::get().send({.url = query.requestUri}, [uri = query.uri, callback = std::move(callback)](
-                                                                  const engine::HttpResponse& response) {
-        if (!response.ok()) return;
-        // An empty answer must not take the place of an earlier download.
-        if (!response.body.empty()) getInstance().storeText(uri, response.body, kDownloadedOrigin);
-        if (callback) callback(response);
-    });
+    engine::HttpClient::get().send({.url = query.requestUri},
+                                   [query, callback = std::move(callback)](const engine::HttpResponse& response) {
+                                       if (!response.ok()) return;
+                                       // Only a text that makes a record may take the place of the shipped file or of
+                                       // an earlier download.
+                                       DataController& controller = getInstance();
+                                       if (controller.ResponseDeserializer(response.body, query)) {
+                                           controller.storeText(query.uri, response.body, kDownloadedOrigin);
+                                       }
+                                       if (callback) callback(response);
+                                   });
 }
 
 }  // namespace QmApp::Services

@@ -57,11 +57,13 @@ public:
     }
     Common::SharedObject Request(const Query& query);
 
-    /// As `Request`, and also fetches `requestUri`. A 2xx answer is stored for next time and handed to the callback,
-    /// which must hold its owner weakly; after any other outcome nothing is called.
+    /// As `Request`, and also fetches `requestUri`. A 2xx answer is handed to the callback, which must hold its owner
+    /// weakly, and stored for next time when the parser makes a record of it; after any other outcome nothing is
+    /// called.
     template <class Parse>
-    RecordOf<Parse> RequestHttp(const Query& query, Parse parser, DownloadCallback callback) {
-        RecordOf<Parse> local = Request(query, std::move(parser));
+    RecordOf<Parse> RequestHttp(Query query, Parse parser, DownloadCallback callback) {
+        query.parser = std::move(parser);
+        RecordOf<Parse> local = Request<typename RecordOf<Parse>::element_type>(query);
         download(query, std::move(callback));
         return local;
     }

@@ -1,6 +1,7 @@
 #include "foundation/json/CSJsonDictionary.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
@@ -10,6 +11,8 @@ namespace QmApp::Services {
 namespace {
 
 using rapidjson::Value;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view textOf(const Value& value) { return {value.GetString(), value.GetStringLength()}; }
 
@@ -42,11 +45,17 @@ const Value* elementOf(const Value* array, int index) {
 bool CSJsonDictionary::initWithDescription(std::string_view text) {
     value_.reset();
     if (text.empty() || !isWithinJsonLimits(text)) return false;
+    // A whole byte-order mark, as editors write one, is let through; the parser's own check would let any of its
+    // three bytes through on its own, so the text reaches it as a plain stream.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    rapidjson::MemoryStream stream(text.data(), text.size());
     auto document = std::make_shared<rapidjson::Document>();
-    if (document->Parse(text.data(), text.size()).HasParseError()) return false;
+    if (document->ParseStream<rapidjson::kParseDefaultFlags, rapidjson::UTF8<>>(stream).HasParseError()) return false;
     value_ = std::shared_ptr<const Value>{std::move(document)};
     return true;
 }
+
+bool CSJsonDictionary::isObject() const { return objectOf(value_) != nullptr; }
 
 bool CSJsonDictionary::hasMember(std::string_view name) const { return memberOf(value_, name) != nullptr; }
 
@@ -81,6 +90,16 @@ CSJsonDictionary CSJsonDictionary::getSubDictionary(std::string_view name) const
 bool CSJsonDictionary::hasArray(std::string_view name) const {
     const Value* member = memberOf(value_, name);
     return member && member->IsArray();
+}
+
+bool CSJsonDictionary::hasString(std::string_view name) const {
+    const Value* member = memberOf(value_, name);
+    return member && member->IsString();
+}
+
+bool CSJsonDictionary::hasBool(std::string_view name) const {
+    const Value* member = memberOf(value_, name);
+    return member && member->IsBool();
 }
 
 int CSJsonDictionary::getArrayItemCount(std::string_view name) const { return sizeOf(memberOf(value_, name)); }

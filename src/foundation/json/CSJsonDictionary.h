@@ -21,6 +21,8 @@ public:
     /// Parses the text. On false (malformed or absurdly nested text) the dictionary is left without members.
     bool initWithDescription(std::string_view text);
 
+    /// Whether the text, or the viewed value, is an object.
+    bool isObject() const;
     bool hasMember(std::string_view name) const;
     int getItemIntValue(std::string_view name, int defaultValue = 0) const;
     std::int64_t getItemInt64Value(std::string_view name, std::int64_t defaultValue = 0) const;
@@ -32,6 +34,8 @@ public:
     CSJsonDictionary getSubDictionary(std::string_view name) const;
 
     bool hasArray(std::string_view name) const;
+    bool hasString(std::string_view name) const;
+    bool hasBool(std::string_view name) const;
     int getArrayItemCount(std::string_view name) const;
     std::string getSubStringFromArray(std::string_view name, int index) const;
     CSJsonDictionary getSubItemFromArray(std::string_view name, int index) const;

@@ -9,6 +9,7 @@ constexpr std::size_t kMaxExponentLength = 6;
 }  // namespace
 
 bool isWithinJsonLimits(std::string_view text) {
+    if (text.find('\0') != text.npos) return false;
     int depth = 0;
     bool inString = false;
     for (std::size_t at = 0; at < text.size(); ++at) {

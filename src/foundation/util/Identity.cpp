@@ -50,7 +50,7 @@ void showRateusDialog() { AppManager::platform().ShowDialog("RATEUS_DIALOG"); }
 
 std::string getFacebookImageUri(const std::string& userId, int width, int height) {
     std::string base = AppManager::config().getPictureUrl();
-    if (base.empty()) return {};
+    if (base.empty() || !isUrlSegmentId(userId)) return {};
     if (base.ends_with('/')) base.pop_back();
     return base + format("/{0}/picture?width={1}&height={2}&followRedirects=true", urlencode(userId), itos(width),
                          itos(height));

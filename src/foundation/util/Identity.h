@@ -20,7 +20,8 @@ bool isRatingSupported();
 bool appIsTW5();
 void showRateusDialog();
 
-/// The address of a user's public profile picture; empty when no picture address is configured.
+/// The address of a user's public profile picture; empty when no picture address is configured, or when the id
+/// could not stand in its path.
 std::string getFacebookImageUri(const std::string& userId, int width, int height);
 
 }  // namespace QmApp::Common::Utilities

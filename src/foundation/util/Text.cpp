@@ -172,6 +172,8 @@ std::string urlencode(std::string_view text) {
     return encoded;
 }
 
+bool isUrlSegmentId(std::string_view id) { return !id.empty() && id != "." && id != ".."; }
+
 std::map<std::string, std::string> getArgMap(std::string_view uri) {
     std::map<std::string, std::string> arguments;
     // npos + 1 is 0, so a text without the separator is taken whole, here and below.

@@ -60,6 +60,9 @@ std::uint32_t murmurHash(std::string_view bytes);
 std::string char2hex(char byte);
 /// Percent-encodes everything but ASCII letters, digits and "-_.~".
 std::string urlencode(std::string_view text);
+/// Whether an id can stand as one segment of a URL's path once it is percent-encoded. An empty one cannot, and
+/// neither can "." or "..", which the encoding leaves alone and every HTTP client then resolves away.
+bool isUrlSegmentId(std::string_view id);
 /// The query parameters of a URI, undecoded. The first of two equal keys wins; a token without "=" maps to itself.
 std::map<std::string, std::string> getArgMap(std::string_view uri);
 

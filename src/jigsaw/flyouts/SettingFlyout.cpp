@@ -84,8 +84,8 @@ void removeBubble(engine::Weak<engine::Node>& bubble) {
 }
 
 // These two know nothing of the flyout: the answer may come long after it has closed.
-void onPromocodeSuccessCallback(const std::string& /*reward*/, const std::string& promoCodeId) {
-    ScoreManager::getInstance().onPromocodeDiamondPackApplied(promoCodeId);
+bool onPromocodeSuccessCallback(const std::string& /*reward*/, const std::string& promoCodeId) {
+    return ScoreManager::getInstance().onPromocodeDiamondPackApplied(promoCodeId);
 }
 
 void onPromocodeFailureCallback(const std::string& /*messageKey*/) {}

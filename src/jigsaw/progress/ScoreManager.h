@@ -74,6 +74,8 @@ public:
 
     /// The record's key in the user settings and in the cloud.
     static constexpr char stateDbKey[] = "ScoreManager_stateDbKey";
+    /// A digest of the record as it stood after its last successful sync, kept beside it in the user settings.
+    static constexpr char syncedStateDbKey[] = "ScoreManager_syncedStateDigest";
     /// The fields of a leaderboard entry.
     static constexpr char scoreObjectProperties[] =
         "userId,userName,accountType,totalScore,totalStars,currMasterLevel,currSubLevel";
@@ -163,17 +165,24 @@ public:
     int getDiamondPackCount(const std::string& packId) const;
     /// Not saved by itself.
     void incDiamondPackCount(const std::string& packId);
-    /// Each grants and counts a pack; an unknown one is worth nothing.
+    /// Grants and counts a pack; an unknown one is worth nothing.
     void onDiamondPackPurchased(const std::string& packId);
-    void onPromocodeDiamondPackApplied(const std::string& packId);
+    /// The same for the packs that promo codes give. Any other id is refused, and no pack of another kind, nor its
+    /// count, is touched.
+    bool onPromocodeDiamondPackApplied(const std::string& packId);
     /// Buys a pack in the store. The diamonds are granted even when the promise has been cancelled.
     engine::Ref<Common::Promise> purchaseDiamondsAsync(const std::string& productId, PurchaseCallback callback);
 
     /// Pushes the record's text. False, without a callback, while another sync is under way.
     bool syncDataToCloudAsync(const std::string& userId, const std::string& json, SyncCallback callback);
     void syncDataToCloud();
-    /// The server wins only with a copy that this device has not seen, and that is further advanced.
-    static void scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins);
+    /// The server wins only with a copy that this device has not seen, and that is further advanced; or, when the
+    /// device has changed nothing since its last successful sync, with one that is at least as far.
+    static void scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins,
+                                      bool changedSinceSync = true);
+    /// Whether the record's text differs from the one that the last successful sync left, as far as this device
+    /// knows. Before its first sync it has always changed.
+    static bool hasChangedSinceSync(const std::string& json);
     /// Adopts the server's record. False when the player's has changed since it read `clientAtStart`.
     bool overwriteClientDataWithServerData(const std::string& clientAtStart, const std::string& server);
     /// After a login: the record becomes the account's or, if another account played on it, gives way to the
@@ -207,6 +216,8 @@ private:
     void registerGlobalEvents();
     void writeRecord() const;
     void announceNewRecord();
+    /// Notes that the record, as it stands and is stored, is the cloud's copy.
+    void rememberSyncedState() const;
 
     void initDiamondPacks();
     void grantPack(const std::string& packId, int diamonds);

@@ -1,5 +1,8 @@
 // Mirroring the record to the cloud.
 
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -19,6 +22,15 @@ auto progressOf(const ScoreManager::Record& record) {
     return std::tuple{record.currMasterLevel, record.currSubLevel, record.totalStars};
 }
 
+/// 64-bit FNV-1a, in hex: a record's text is too long to be kept twice in the one settings packet.
+std::string digestOf(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
 }  // namespace
 
 void ScoreManager::syncDataToCloud() {
@@ -30,8 +42,12 @@ bool ScoreManager::syncDataToCloudAsync(const std::string& userId, const std::st
     if (syncInProgress_) return false;
     engine::logInfo("%s:start: userId(%s)", kSyncTag, userId.c_str());
     syncInProgress_ = true;
+    const auto resolver = [changed = hasChangedSinceSync(json)](const std::string& client, const std::string& server,
+                                                                bool& serverWins) {
+        scoreConflictResolver(client, server, serverWins, changed);
+    };
     Cloud::ParseCloudStore::getInstance().pushDataToCloudAsync(
-        stateDbKey, userId, json, scoreConflictResolver,
+        stateDbKey, userId, json, resolver,
         [this, userId, json, callback](auto status, const std::string& server, const std::string& updatedAt) {
             syncInProgress_ = false;
             const ScoreFetchStatus result = onScorePushed(status, userId, json, server, updatedAt);
@@ -53,20 +69,38 @@ ScoreFetchStatus ScoreManager::onScorePushed(ParseCloudUpdateStatus status, cons
         return end("PushFailed_ServerHasNewCopy", ScoreFetchStatus::SyncCompleted);
     }
     if (status == ParseCloudUpdateStatus::PushSucceeded) {
+        // What changed while the push was under way has not reached the cloud.
+        const bool unchanged = serializeState(record_) == pushed;
         updateServerSyncTimeInGameScoreState(updatedAt);
+        if (unchanged) rememberSyncedState();
         return end("PushSuccess_DataUpdatedToServer", ScoreFetchStatus::SyncCompleted);
     }
     return end("SyncFailed_ServerNotAvailable", ScoreFetchStatus::ServerNotAvailable);
 }
 
-void ScoreManager::scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins) {
+void ScoreManager::scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins,
+                                         bool changedSinceSync) {
     if (client.empty() || server.empty()) {
         serverWins = !server.empty();
         return;
     }
     const Record ours = deserializeState(client);
     const Record theirs = deserializeState(server);
-    serverWins = ours.lastServerUpdateAt != theirs.updatedAt && progressOf(ours) < progressOf(theirs);
+    if (ours.lastServerUpdateAt == theirs.updatedAt) {
+        serverWins = false;
+        return;
+    }
+    // A device that has nothing new would otherwise push its old wallet over what another one has added since.
+    serverWins = changedSinceSync ? progressOf(ours) < progressOf(theirs) : progressOf(ours) <= progressOf(theirs);
+}
+
+bool ScoreManager::hasChangedSinceSync(const std::string& json) {
+    return Services::AppManager::userSettings().getKey(syncedStateDbKey) != digestOf(json);
+}
+
+void ScoreManager::rememberSyncedState() const {
+    // Written after the record, so that a stop between the two leaves the record taken for changed.
+    Services::AppManager::userSettings().setKey(syncedStateDbKey, digestOf(serializeState(record_)));
 }
 
 bool ScoreManager::overwriteClientDataWithServerData(const std::string& clientAtStart, const std::string& server) {
@@ -78,6 +112,7 @@ bool ScoreManager::overwriteClientDataWithServerData(const std::string& clientAt
     adopted.lastLoginId = isAccount ? adopted.userId : record_.lastLoginId;
     record_ = std::move(adopted);
     pushScoreToDisk(false);
+    rememberSyncedState();
 
     auto& settings = Services::AppManager::userSettings();
     settings.setKey("last_visited_level", "level" + std::to_string(record_.currSubLevel));

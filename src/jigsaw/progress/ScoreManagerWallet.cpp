@@ -89,9 +89,12 @@ void ScoreManager::onDiamondPackPurchased(const std::string& packId) {
     Instrumentation::getInstance().logEventWithName(EventType::ExchangePackPurchased, packId);
 }
 
-void ScoreManager::onPromocodeDiamondPackApplied(const std::string& packId) {
-    grantPack(packId, diamondsIn(kPromoPacks, packId));
+bool ScoreManager::onPromocodeDiamondPackApplied(const std::string& packId) {
+    const int diamonds = diamondsIn(kPromoPacks, packId);
+    if (diamonds == 0) return false;
+    grantPack(packId, diamonds);
     Instrumentation::getInstance().logEventWithName(EventType::PromocodeDiamondPackApplied, packId);
+    return true;
 }
 
 void ScoreManager::initDiamondPacks() {

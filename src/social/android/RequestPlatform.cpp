@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "foundation/config/ConfigurationBase.h"
+#include "foundation/json/ServiceAnswer.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/util/Text.h"
 #include "social/data/JsonUtils.h"
@@ -65,10 +66,10 @@ void RequestPlatform::onHttpRequestCompleted(const engine::HttpResponse& respons
         return request.complete(kFailed, {});
     }
     logDebug("androidlog RequestPlatform::onHttpRequestCompleted success [%s]", "in");
-    // A hotel's login page also comes with status 200.
+    // A refusal still hands over its error object, for the caller to read.
     bool isJson = false;
     engine::Value answer = JsonUtils::parse(response.body, &isJson);
-    request.complete(response.status == engine::kHttpOk && isJson ? kNoError : kFailed, std::move(answer));
+    request.complete(Services::isServiceAnswer(response) && isJson ? kNoError : kFailed, std::move(answer));
 }
 
 }  // namespace QmApp::Social

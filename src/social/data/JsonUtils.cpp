@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/json/JsonLimits.h"
 
@@ -21,7 +22,11 @@ public:
     bool Null() { return add({}); }
     bool Bool(bool value) { return add(value); }
     bool Int(int value) { return add(value); }
-    bool Uint(unsigned value) { return add(static_cast<int>(value)); }
+    /// Beyond the integer value's range a number is kept as its decimal text, as 64-bit ones are.
+    bool Uint(unsigned value) {
+        return value <= static_cast<unsigned>(std::numeric_limits<int>::max()) ? add(static_cast<int>(value))
+                                                                               : add(std::to_string(value));
+    }
     bool Int64(std::int64_t value) { return add(std::to_string(value)); }
     bool Uint64(std::uint64_t value) { return add(std::to_string(value)); }
     bool Double(double value) { return add(value); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "foundation/util/Text.h"
 #include "social/data/StringUtils.h"
 
 using engine::Value;
@@ -15,7 +16,7 @@ std::vector<std::string> componentsOf(std::string_view path) { return StringUtil
 
 bool isUsableId(std::string_view id) {
     constexpr std::string_view kForbidden("/\\\0", 3);
-    return !id.empty() && id.find_first_of(kForbidden) == id.npos && id.find("..") == id.npos;
+    return Common::Utilities::isUrlSegmentId(id) && id.find_first_of(kForbidden) == id.npos && id.find("..") == id.npos;
 }
 
 namespace ValueGetter {

@@ -20,10 +20,12 @@ constexpr char kAppRequestFields[] = "action_type,application,from,to,message,da
 
 engine::Forever<std::vector<engine::Ref<Request>>> _requests;
 
+/// A list answer without its "data" array is no list, not an empty one, so it fails as rubbish would.
 template <class Item>
 Request::Callback withList(std::function<void(int, const std::vector<engine::Ref<Item>>&)> callback) {
     if (!callback) return {};
     return [callback = std::move(callback)](int error, GraphObject* result) {
+        if (error == kNoError && result->get("data").type() != engine::Value::Type::Vector) error = kFailed;
         callback(error, error == kNoError ? result->getPropertyAsList<Item>("data") : std::vector<engine::Ref<Item>>{});
     };
 }

@@ -36,6 +36,22 @@ constexpr std::pair<const char*, std::string ClusterInfo::*> kClusterKeys[] = {
     {"clusterType", &ClusterInfo::clusterType},
 };
 
+/// Whether each of the keys that the object holds is a text.
+template <class Keys>
+bool holdsTexts(const Services::CSJsonDictionary& object, const Keys& keys) {
+    return object.isObject() && std::ranges::all_of(keys, [&](const auto& key) {
+               return !object.hasMember(key.first) || object.hasString(key.first);
+           });
+}
+
+/// A page is an object with a list of items, each an object; the texts of both may be left out, but are texts.
+bool isPanorama(const Services::CSJsonDictionary& json) {
+    if (!holdsTexts(json, kPageKeys) || !json.hasArray(kClustersKey)) return false;
+    return std::ranges::all_of(json.getSubItems(kClustersKey), [](const Services::CSJsonDictionary& cluster) {
+        return holdsTexts(cluster, kClusterKeys);
+    });
+}
+
 /// Percent-encoding would not do: a server may decode "%2F" before it resolves the path.
 std::string asFileNamePart(std::string id) {
     const auto isUnsafe = [](char c) {
@@ -69,6 +85,7 @@ void NetworkPanoramaHelper::Initialize() {
 }
 
 std::shared_ptr<PanoramaInfo> NetworkPanoramaHelper::parseJson(const Services::CSJsonDictionary& json) {
+    if (!isPanorama(json)) return nullptr;
     const Schema::Keys keys{json};
     PanoramaInfo page;
     for (const auto& [key, field] : kPageKeys) keys(key, page.*field);

@@ -45,8 +45,9 @@ public:
     /// Secure, unless the host setting names another scheme; empty without a host.
     const std::string& remoteAddress() const { return remoteAddress_; }
 
+    /// Null for JSON that is no page: one without its list of items, or with a number where a text belongs.
     static std::shared_ptr<PanoramaInfo> parseJson(const Services::CSJsonDictionary& json);
-    /// Null for an empty or malformed text.
+    /// Null for an empty or malformed text, or one that is no page.
     static Record deserializePanoData(const std::string& text);
     static std::string serializePanoData(const PanoramaInfo& record);
 

@@ -34,6 +34,7 @@ TEST(ConflictRule, TheServerWinsOnlyWithAnUnseenCopyThatIsFurtherOn) {
         const char* client;
         const char* server;
         bool serverWins;
+        bool changedSinceSync = true;
     } cases[] = {
         {R"({})", "", false},
         {"", R"({})", true},
@@ -43,10 +44,14 @@ TEST(ConflictRule, TheServerWinsOnlyWithAnUnseenCopyThatIsFurtherOn) {
         {R"({"totalStars":3})", R"({"updatedAt":"t","totalStars":3,"totalScore":900})", false},
         {R"({"lastServerUpdateAt":"t"})", R"({"updatedAt":"t","currMasterLevel":5})", false},
         {R"({"lastServerUpdateAt":"s"})", R"({"updatedAt":"t","currMasterLevel":2147483647})", true},
+        // A device that has changed nothing since it last synced gives a tie to the copy that it has not seen.
+        {R"({"lastServerUpdateAt":"s","totalStars":3})", R"({"updatedAt":"t","totalStars":3})", true, false},
+        {R"({"lastServerUpdateAt":"s","totalStars":4})", R"({"updatedAt":"t","totalStars":3})", false, false},
+        {R"({"lastServerUpdateAt":"t","totalStars":3})", R"({"updatedAt":"t","totalStars":3})", false, false},
     };
-    for (const auto& [client, server, expected] : cases) {
+    for (const auto& [client, server, expected, changedSinceSync] : cases) {
         bool serverWins = !expected;
-        ScoreManager::scoreConflictResolver(client, server, serverWins);
+        ScoreManager::scoreConflictResolver(client, server, serverWins, changedSinceSync);
         EXPECT_EQ(serverWins, expected) << client << " against " << server;
     }
 }
@@ -183,6 +188,31 @@ TEST_F(SyncBackendTest, TheFurtherAdvancedCopyWinsAConflict) {
     EXPECT_EQ(levelsInCloud("ann"), 5);
     winAndSync(1);
     EXPECT_EQ(levelsInCloud("ann"), 6);
+}
+
+TEST_F(SyncBackendTest, ADeviceWithNothingNewTakesTheCloudsCopyOfATie) {
+    inOwnProcess([&] {
+        start();
+        logIn("ann");
+    });
+    onOtherDevice([&] {
+        logIn("ann");
+        scores().onDiamondPackPurchased(ScoreManager::DiamondPack1Id);
+        settleNetwork();
+    });
+    ASSERT_EQ(backend.recordOf("ann").value().nDiamonds, 1900);
+
+    // Started again, and as it was when it last synced, this device neither pushes its old wallet nor keeps it.
+    start();
+    scores().syncDataToCloud();
+    settleNetwork();
+    EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1900);
+    EXPECT_EQ(record().nDiamonds, 1900);
+
+    // What it does next is its own again.
+    scores().addDiamonds(1);
+    settleNetwork();
+    EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1901);
 }
 
 TEST_F(SyncBackendTest, AChangeMadeDuringASyncIsNeitherOverwrittenNorLost) {

@@ -180,11 +180,17 @@ TEST_F(ScoreManagerTest, APackAndItsCountAreSavedInOneWrite) {
 
 TEST_F(ScoreManagerTest, PromoPacksAndStorePacksDoNotStandInForEachOther) {
     boot();
-    scores().onPromocodeDiamondPackApplied("diamond_pack3");
+    // A code names no one-time reward either, nor uses one up.
+    for (const char* other : {"diamond_pack3", ScoreManager::DiamondExchangeLoginPack, ""}) {
+        EXPECT_FALSE(scores().onPromocodeDiamondPackApplied(other)) << other;
+    }
     scores().onDiamondPackPurchased("XsoqvtbUpvaLmjgceb6823");
     EXPECT_EQ(diamonds(), 800);
-    scores().onPromocodeDiamondPackApplied("XsoqvtbUpvaLmjgceb6823");
+    EXPECT_EQ(storedRecord().diamondPackState, (std::map<std::string, int>{{"XsoqvtbUpvaLmjgceb6823", 1}}));
+    EXPECT_TRUE(scores().onPromocodeDiamondPackApplied("XsoqvtbUpvaLmjgceb6823"));
     EXPECT_EQ(diamonds(), 3200);
+    raiseGlobal(QmApp::Common::AccountDataSyncResult, QmApp::Common::kEventSucceeded);
+    EXPECT_EQ(diamonds(), 3500);
 }
 
 TEST_F(ScoreManagerTest, AnAccountThatMissedItsLoginRewardGetsItOnceAtStartUp) {

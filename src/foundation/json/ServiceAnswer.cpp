@@ -1,0 +1,13 @@
+#include "foundation/json/ServiceAnswer.h"
+
+#include "engine/net/HttpClient.h"
+
+namespace QmApp::Services {
+
+std::optional<CSJsonDictionary> readServiceAnswer(const engine::HttpResponse& response) {
+    CSJsonDictionary answer;
+    if (!response.ok() || !answer.initWithDescription(response.body)) return std::nullopt;
+    return answer;
+}
+
+}  // namespace QmApp::Services
