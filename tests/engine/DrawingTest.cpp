@@ -142,10 +142,11 @@ TEST_F(DrawingTest, ArabicJoinsItsLettersAndRunsRightToLeftAroundNumbers) {
 
     // Joined, a letter takes its narrow forms.
     EXPECT_LT(laidOut("بببب").size.width, 0.7f * 4 * laidOut("ب").size.width);
-    // The number reads from left to right and stands to the left of the word before it.
-    EXPECT_TRUE(laidOut("ب 12").rightToLeft);
     // The part of the image that only the first glyph reaches.
     const int one = static_cast<int>(laidOut("1").size.width * 2 / 3);
+    // The first word stands at the right, and a number, read from left to right, to the left of the word before it.
+    EXPECT_EQ(columns("ب ت", one), columns("ت", one));
+    EXPECT_TRUE(laidOut("ب 12").rightToLeft);
     EXPECT_EQ(columns("ب 12", one), columns("ب 1", one));
     EXPECT_NE(columns("ب 21", one), columns("ب 1", one));
 
