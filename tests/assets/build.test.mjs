@@ -69,14 +69,28 @@ test('the outputs of a removed source go, and files of others stay', () =>
     assert.deepEqual(fs.readdirSync(at('out/ipad/badges')), ['b.png', 'mine.txt']);
   }));
 
+const LANGUAGES = ['en', 'zh', 'fr', 'it', 'de', 'es', 'ru', 'ko', 'ja', 'hu', 'pt', 'ar', 'pl', 'tr'];
+
+test('every language gets its tables', () =>
+  withWorkshop(({ at, write, build }) => {
+    write('texts/menus.json', JSON.stringify({ up: Object.fromEntries(LANGUAGES.map((language) => [language, `${language} up`])) }));
+    assert.equal(build().status, 0);
+    for (const language of LANGUAGES) {
+      const table = fs.readFileSync(at(`out/language/${language}/resource_Tessivo_${language}.xlf`), 'utf8');
+      assert.match(table, new RegExp(`<target>${language} up</target>`));
+    }
+  }));
+
 test('a bad source stops the build and is named', () => {
-  const words = { en: '{0} up', fr: '{0}', de: '{0}', es: '{0}', ru: '{0}', ja: '{0}' };
+  const words = Object.fromEntries(LANGUAGES.map((language) => [language, '{0}']));
+  words.en = '{0} up';
   const tune = (lines) => `X:1\nT:ping\nM:2/4\nL:1/4\nQ:1/4=60\nK:C\n${lines}\n`;
   const cases = [
     ['badges/b.txt', 'no-such-animal', 'unknown illustration'],
     ['badges/b.xml', 'cow', 'is also made from'],
     ['texts/menus.json', '{', 'JSON'],
     ['texts/menus.json', JSON.stringify({ up: { ...words, ru: undefined } }), 'has no "ru" text'],
+    ['texts/menus.json', JSON.stringify({ up: { ...words, ko: '' } }), 'has no "ko" text'],
     ['texts/menus.json', JSON.stringify({ up: { ...words, de: 'hoch' } }), 'other placeholders'],
     ['sounds/game/ping.abc', tune('CD | E | FG |'), 'ping: Warning'],
     ['sounds/game/ping.abc', tune('%%loop\nV:1\nCD | EF |\nV:2\nCD |'), 'same number of bars'],

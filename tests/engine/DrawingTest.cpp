@@ -1,7 +1,9 @@
 #include <cstring>
 
+#include "engine/app/Application.h"
 #include "engine/app/View.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Text.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/RadialProgress.h"
@@ -122,6 +124,39 @@ TEST_F(DrawingTest, LabelsTakeAnyBytesInAnyFont) {
         }
     }
     Director::get().captureFrame();
+}
+
+TEST_F(DrawingTest, ArabicJoinsItsLettersAndRunsRightToLeftAroundNumbers) {
+    Application::setLanguage("ar");
+    const auto laidOut = [](const std::string& text, Size box = {}) {
+        return layOutText(text, {.font = textFont(20), .dimensions = box}, 1);
+    };
+    const auto columns = [&](const std::string& text, int count) {
+        const Image image = rasteriseText(laidOut(text), {.font = textFont(20)}, 1);
+        std::vector<std::uint8_t> alphas;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < count; ++x) alphas.push_back(image.pixel(x, y)[3]);
+        }
+        return alphas;
+    };
+
+    // Joined, a letter takes its narrow forms.
+    EXPECT_LT(laidOut("بببب").size.width, 0.7f * 4 * laidOut("ب").size.width);
+    // The part of the image that only the first glyph reaches.
+    const int one = static_cast<int>(laidOut("1").size.width * 2 / 3);
+    // The first word stands at the right, and a number, read from left to right, to the left of the word before it.
+    EXPECT_EQ(columns("ب ت", one), columns("ت", one));
+    EXPECT_TRUE(laidOut("ب 12").rightToLeft);
+    EXPECT_EQ(columns("ب 12", one), columns("ب 1", one));
+    EXPECT_NE(columns("ب 21", one), columns("ب 1", one));
+
+    // Lines break in the order of reading and keep to the box.
+    const std::string sentence = "هيا نلعب معا يا بطل البحر";
+    const TextLayout wrapped = laidOut(sentence, {120, 0});
+    ASSERT_GT(wrapped.lines.size(), 1u);
+    EXPECT_LE(wrapped.size.width, 120);
+    EXPECT_TRUE(sentence.starts_with(wrapped.lines.front() + " "));
+    Application::setLanguage("en");
 }
 
 TEST_F(DrawingTest, ShapesAndRadialProgressCoverOnlyTheirArea) {

@@ -67,7 +67,13 @@ TEST_F(Languages, ChooseTheTablesAndTheFonts) {
         {"fr", "fr", "fonts/showg.ttf", "fonts/segoesc_0.ttf"},
         {"nl", "en", "fonts/showg.ttf", "fonts/segoesc_0.ttf"},
         {"tr", "tr", "fonts/segoeuib.ttf", "fonts/segoesc_0.ttf"},
+        {"hu", "hu", "fonts/segoeuib.ttf", "fonts/segoesc_0.ttf"},
+        {"pl", "pl", "fonts/segoeuib.ttf", "fonts/segoesc_0.ttf"},
+        {"pt", "pt", "fonts/showg.ttf", "fonts/segoesc_0.ttf"},
+        {"ar", "ar", "fonts/showg.ttf", "fonts/segoesc_0.ttf"},
         {"ja", "ja", "Yu Gothic", "Yu Gothic"},
+        {"zh", "zh", "DengXian", "DengXian"},
+        {"ko", "ko", "Microsoft NeoGothic", "Microsoft NeoGothic"},
     };
     for (const Case& expected : cases) {
         inOwnProcess([&] {

@@ -3,7 +3,8 @@ import { fileJob } from '../core/jobs.mjs';
 import { SourceError, listSources, readJson, stem } from '../core/sources.mjs';
 import { xliffTable } from '../core/xliff.mjs';
 
-const LANGUAGES = ['en', 'fr', 'de', 'es', 'ru', 'ja'];
+// Every language that the game has a table for: the rest read the English one.
+export const LANGUAGES = ['en', 'zh', 'fr', 'it', 'de', 'es', 'ru', 'ko', 'ja', 'hu', 'pt', 'ar', 'pl', 'tr'];
 
 const placeholders = (text) => (text.match(/\{\d\}/g) ?? []).sort().join('');
 

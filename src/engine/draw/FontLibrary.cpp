@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/core/Forever.h"
@@ -21,15 +22,28 @@ constexpr int kStepsAPixel = 4;
 constexpr unsigned kDotsAnInch = 72 / kStepsAPixel;
 constexpr float kProbeSize = 16;
 constexpr char32_t kFirstBeyondAscii = 0x80;
-// Second choice after the family asked for: it has Japanese, and its bold weight suits the bundled fonts.
-constexpr char kPreferredFamily[] = "M PLUS 2";
+
+/// Second choice after the family asked for, and the first for the letters that a font lacks: a round or friendly face
+/// that has the script of the language and a bold weight to go with the bundled fonts.
+const char* familyOfLanguage(const std::string& language) {
+    static constexpr std::pair<std::string_view, const char*> kFamilies[] = {
+        {"ar", "KacstOne"},
+        {"ko", "NanumSquareRound"},
+        {"zh", "Noto Sans CJK SC"},
+    };
+    for (const auto& [code, family] : kFamilies) {
+        if (code == language) return family;
+    }
+    // It has Japanese, and the Latin and Cyrillic letters of the other languages.
+    return "M PLUS 2";
+}
 
 template <class T, void (*destroy)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(destroy), destroy>>;
 
 const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
-std::string matchSystemFont(const std::string& family, const std::string& language, char32_t needed) {
+FontFile matchSystemFont(const std::string& family, const std::string& language, char32_t needed) {
     const Owned<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
     const Owned<FcPattern, FcPatternDestroy> wanted{FcPatternCreate()};
     const Owned<FcCharSet, FcCharSetDestroy> characters{FcCharSetCreate()};
@@ -38,7 +52,7 @@ std::string matchSystemFont(const std::string& family, const std::string& langua
     FcCharSetAddChar(characters.get(), needed);
     FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
     FcPatternAddString(wanted.get(), FC_FAMILY, fcText(family));
-    FcPatternAddString(wanted.get(), FC_FAMILY, fcText(kPreferredFamily));
+    FcPatternAddString(wanted.get(), FC_FAMILY, fcText(familyOfLanguage(language)));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     FcPatternAddString(wanted.get(), FC_LANG, fcText(language));
     FcPatternAddBool(wanted.get(), FC_OUTLINE, FcTrue);
@@ -49,23 +63,25 @@ std::string matchSystemFont(const std::string& family, const std::string& langua
     const Owned<FcPattern, FcPatternDestroy> match{FcFontMatch(config.get(), wanted.get(), &result)};
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
-    return reinterpret_cast<const char*>(file);
+    int index = 0;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return {reinterpret_cast<const char*>(file), index};
 }
 
-const std::string& systemFontFile(const std::string& family, char32_t needed = U'a') {
+const FontFile& systemFontFile(const std::string& family, char32_t needed = U'a') {
     // Neighbouring characters belong to one script, so one answer serves a block of them.
     constexpr int kBlockBits = 8;
-    static Forever<std::map<std::tuple<std::string, std::string, char32_t>, std::string>> files;
+    static Forever<std::map<std::tuple<std::string, std::string, char32_t>, FontFile>> files;
     const auto [entry, isNew] = files->try_emplace({family, Application::language(), needed >> kBlockBits});
     if (isNew) entry->second = matchSystemFont(family, Application::language(), needed);
     return entry->second;
 }
 
-const std::string& assetFontFile(const std::string& name) {
-    static Forever<std::map<std::string, std::string>> files;
+const FontFile& assetFontFile(const std::string& name) {
+    static Forever<std::map<std::string, FontFile>> files;
     const auto [entry, isNew] = files->try_emplace(name);
     if (isNew) {
-        entry->second = Files::get().fullPath(name);
+        entry->second = {Files::get().fullPath(name)};
         if (!openFace(entry->second, kProbeSize)) {
             logError("The font \"%s\" is missing or broken", name.c_str());
             entry->second = systemFontFile("sans-serif");
@@ -74,7 +90,7 @@ const std::string& assetFontFile(const std::string& name) {
     return entry->second;
 }
 
-std::u32string lackedBy(const std::string& file, std::u32string_view text) {
+std::u32string lackedBy(const FontFile& file, std::u32string_view text) {
     std::u32string lacked;
     for (const char32_t character : text) {
         if (character < kFirstBeyondAscii) continue;
@@ -86,16 +102,16 @@ std::u32string lackedBy(const std::string& file, std::u32string_view text) {
 
 }  // namespace
 
-std::string fontFileFor(const Font& font, std::u32string_view text) {
-    const std::string& own = font.source == Font::Source::File ? assetFontFile(font.name) : systemFontFile(font.name);
+FontFile fontFileFor(const Font& font, std::u32string_view text) {
+    const FontFile& own = font.source == Font::Source::File ? assetFontFile(font.name) : systemFontFile(font.name);
     const std::u32string lacked = lackedBy(own, text);
     if (lacked.empty()) return own;
-    const std::string& standIn = systemFontFile("sans-serif", lacked.front());
+    const FontFile& standIn = systemFontFile(familyOfLanguage(Application::language()), lacked.front());
     return lackedBy(standIn, text).size() < lacked.size() ? standIn : own;
 }
 
-Face openFace(const std::string& file, float pixelSize, int outlinePixels) {
-    static Forever<std::map<std::tuple<std::string, int, int>, Face>> faces;
+Face openFace(const FontFile& file, float pixelSize, int outlinePixels) {
+    static Forever<std::map<std::tuple<FontFile, int, int>, Face>> faces;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
 
     const int steps = std::max<int>(std::lround(pixelSize * kStepsAPixel), kStepsAPixel);
@@ -103,7 +119,7 @@ Face openFace(const std::string& file, float pixelSize, int outlinePixels) {
     if (const auto found = faces->find(key); found != faces->end()) return found->second;
 
     Face face;
-    if (TTF_Font* opened = TTF_OpenFontDPI(file.c_str(), steps, kDotsAnInch, kDotsAnInch)) {
+    if (TTF_Font* opened = TTF_OpenFontIndexDPI(file.path.c_str(), steps, file.index, kDotsAnInch, kDotsAnInch)) {
         face = Face{opened, TTF_CloseFont};
         TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
         TTF_SetFontOutline(opened, outlinePixels);

@@ -23,6 +23,14 @@ struct Font {
     float size = 12;
 };
 
+/// One face of a font file: a collection holds several.
+struct FontFile {
+    std::string path;
+    long index = 0;
+
+    auto operator<=>(const FontFile&) const = default;
+};
+
 enum class TextAlign { Left, Centre, Right };
 enum class TextAlignY { Top, Centre, Bottom };
 
@@ -45,9 +53,11 @@ struct TextStyle {
 /// A text broken into lines, with the font file and size that it ended up in.
 struct TextLayout {
     std::vector<std::string> lines;
-    std::string fontFile;
+    FontFile fontFile;
     float fontSize = 0;
     Size size;  ///< Of the text itself, in points.
+    /// Its first letter with a direction is of a script written from right to left, as Arabic is.
+    bool rightToLeft = false;
 };
 
 /// Takes any bytes: what is not UTF-8 shows as a replacement character.

@@ -24,6 +24,8 @@ FontSet deviceFonts() {
         case LanguageType::Japanese:
             return systemFamily("Yu Gothic");
         case LanguageType::Russian:
+        case LanguageType::Hungarian:
+        case LanguageType::Polish:
         case LanguageType::Turkish:
             // The title font lacks their letters.
             return {getENTextFont(), getENTextBoldFont(), getENTextBoldFont()};

@@ -11,7 +11,7 @@ public final class Options {
 
               --window WxH      the size of the window in pixels (1366x768)
               --data-dir DIR    where progress is kept ($XDG_DATA_HOME/tessivo)
-              --language CODE   the language of the texts, such as fr or ja (the locale's)
+              --language CODE   the language of the texts, such as fr, ja or ar (the locale's)
               --verbose         the whole log on stderr; errors always show
               --sandbox         purchases, ads, logins and shares succeed, for a test account
                                 whose progress is kept apart ($XDG_DATA_HOME/tessivo-sandbox);
