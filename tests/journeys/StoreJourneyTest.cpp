@@ -164,11 +164,13 @@ TEST_F(StoreJourney, PlayStartsWhenTheStoreClosesOnALifeBoughtThere) {
     EXPECT_TRUE(Player::game()->isPlaying());
 }
 
-TEST_F(StoreJourney, TheBackKeyPassesThroughTheOfferOfLivesToThePage) {
+TEST_F(StoreJourney, TheBackKeyStopsAtTheOfferOfLives) {
     startLevelWithoutLives(800);
     pressBack();
     settleMenus();
-    EXPECT_TRUE(mapPage());
+    ASSERT_TRUE(find<ConsumableUpdateFlyout>());
+    EXPECT_FALSE(find<ConsumableUpdateFlyout>()->isClosing());
+    EXPECT_FALSE(mapPage());
 }
 
 TEST_F(StoreJourney, EveryWayOnWithoutALifeLeadsToTheMap) {

@@ -101,6 +101,7 @@ void MessageBox::show() {
         scheduleOnce(kAutoHideKey, static_cast<float>(getMessageBoxDurationInSeconds()), [this] { hide(); });
     } else {
         addCloseButton();
+        closeOnBackKey();
     }
     engine::Events::get().raise(showEvent_);
 }
@@ -109,6 +110,15 @@ void MessageBox::addCloseButton() {
     auto* button = TouchableSprite::createJelly(kCloseImage, [this] { hide(); });
     button->setPosition({container_->width() - kCloseButtonInset, 0});
     container_->addChild(button);
+}
+
+void MessageBox::closeOnBackKey() {
+    // Bound to the box, which lies above whatever opened it, so that it hears the key first.
+    listen<engine::KeyListener>()->onReleased = [this](engine::KeyEvent& event) {
+        if (event.key != engine::Key::Back || hiding_) return;
+        event.stop();
+        hide();
+    };
 }
 
 void MessageBox::hide() {
