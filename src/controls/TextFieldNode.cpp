@@ -15,7 +15,8 @@ namespace act = engine::act;
 namespace {
 
 constexpr char kFont[] = "fonts/Thonburi.ttf";
-constexpr engine::Color kInk{0, 153, 102};
+// Dark enough to read on a white box.
+constexpr engine::Color kInk{0, 102, 68};
 constexpr engine::Vec2 kFieldShare{0.9f, 0.95f};
 constexpr float kTapSlip = 5;
 constexpr float kBlinkSeconds = 0.5f;

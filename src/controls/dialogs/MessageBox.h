@@ -10,7 +10,7 @@ class div;
 
 enum class MessageBoxType { AutoHide, CloseButton };
 
-/// A box that slides down from the top of the screen, far enough to show a text or a node. It raises a named engine
+/// A box that slides down from the top of the screen, with a text or a node in its middle. It raises a named engine
 /// event as it starts to come, and another as it starts to go. One with a close button also closes on the back key.
 class MessageBox : public Common::BaseUILayer {
 public:
