@@ -69,6 +69,8 @@ TEST_P(PromoBoxTest, LiesWhollyOnScreenWithItsTitleAboveTheFieldAndItsTextsReada
     const auto* field = find<engine::ui::TextField>();
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), "PEARL");
+    advance(0.25);
+    EXPECT_EQ(field->opacity(), engine::kOpaque);
     constexpr float kReadable = 4.5f;
     EXPECT_GE(contrast(field->color(), engine::kWhite), kReadable);
     EXPECT_GE(contrast(title->color(), engine::kWhite), kReadable);
