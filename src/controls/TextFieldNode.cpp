@@ -15,7 +15,8 @@ namespace act = engine::act;
 namespace {
 
 constexpr char kFont[] = "fonts/Thonburi.ttf";
-constexpr engine::Color kInk{0, 153, 102};
+// Dark enough to read on a white box.
+constexpr engine::Color kInk{0, 102, 68};
 constexpr engine::Vec2 kFieldShare{0.9f, 0.95f};
 constexpr float kTapSlip = 5;
 constexpr float kBlinkSeconds = 0.5f;
@@ -24,18 +25,18 @@ constexpr float kBlinkSeconds = 0.5f;
 
 TextFieldNode::TextFieldNode(const std::string& placeholder, float fontSize, const std::string& backgroundImage)
     : placeholder_(placeholder) {
-    auto* background = engine::Sprite::create(backgroundImage);
-    Node::setContentSize(background->contentSize());
-    background->setPosition(contentSize().centre());
-    addChild(background);
+    background_ = engine::Sprite::create(backgroundImage);
+    Node::setContentSize(background_->contentSize());
+    background_->setPosition(contentSize().centre());
+    addChild(background_);
 
     field_ = engine::ui::TextField::create(placeholder, engine::Font::file(kFont, fontSize),
                                            {width() * kFieldShare.x, height() * kFieldShare.y});
     field_->setTextColor(kInk);
     field_->setPosition(contentSize().centre());
-    field_->setOnEditingEnded([field = field_] {
-        field->stopAllActions();
-        field->setOpacity(engine::kOpaque);
+    field_->setOnEditingEnded([background = background_] {
+        background->stopAllActions();
+        background->setOpacity(engine::kOpaque);
     });
     addChild(field_);
 
@@ -49,8 +50,9 @@ void TextFieldNode::showWarning() { field_->setTextColor(engine::kRed); }
 void TextFieldNode::attachTextBoxWithIME() {
     field_->beginEditing();
     field_->setTextColor(kInk);
-    field_->stopAllActions();
-    field_->run(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
+    // The box blinks rather than the text, which must stay readable while it is typed.
+    background_->stopAllActions();
+    background_->run(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
 }
 
 bool TextFieldNode::onTouchBegan(const Touch&) { return isShown(); }

@@ -19,7 +19,7 @@ public:
     /// Turns the text red until it is next edited.
     void showWarning();
 
-    /// The text blinks while the keyboard is open.
+    /// The box blinks while the keyboard is open.
     void attachTextBoxWithIME();
     void detachTextBoxFromIME() { field_->endEditing(); }
 
@@ -32,6 +32,7 @@ public:
     virtual void keyboardWillShow(engine::Rect keyboard);
 
 private:
+    engine::Node* background_;
     engine::ui::TextField* field_;
     std::string placeholder_;
 };

@@ -95,7 +95,7 @@ void FlyoutBase::listenToBackKey() {
     listener->onReleased = [this](engine::KeyEvent& event) {
         if (event.key != engine::Key::Back || isCovered()) return;
         event.stop();
-        onBackKeyHandler();
+        if (closesOnBackKey_) onBackKeyHandler();
     };
     backKeyListener_ = listener;
 }

@@ -47,6 +47,8 @@ public:
     void onBackKeyHandler() { hide(); }
     /// Leaves the back key to whatever lies beneath.
     void removeBackKeyListeners();
+    /// The back key no longer closes the flyout, but it still stops here: the page beneath must not act on it either.
+    void keepOpenOnBackKey() { closesOnBackKey_ = false; }
 
     const std::string& flyoutName() const { return flyoutName_; }
     void update(float seconds) override;
@@ -109,6 +111,7 @@ private:
     engine::Weak<engine::Listener> backKeyListener_;
     std::function<void()> onHideCallback_;
     bool closing_ = false;
+    bool closesOnBackKey_ = true;
 };
 
 }  // namespace QmApp::StoryAppCommon

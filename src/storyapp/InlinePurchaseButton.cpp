@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/PressListener.h"
 #include "foundation/resources/AudioManager.h"
+#include "foundation/resources/Fonts.h"
 #include "foundation/resources/ResourceLoader.h"
 #include "foundation/util/Text.h"
 
@@ -30,7 +31,6 @@ constexpr float resetDelay = 15;
 constexpr char scheduleKey[] = "InlinePurchaseButton";
 
 constexpr float messageTime = 0.5f;
-constexpr float kMessageSize = 9;
 constexpr float kMessageRise = 20;
 constexpr float kMessageOutline = 1;
 constexpr engine::Color kMessageOutlineColor = engine::kBlack.withAlpha(155);
@@ -139,7 +139,7 @@ void InlinePurchaseButton::report(State state) const {
 
 void InlinePurchaseButton::showMessage(std::string text) {
     Utilities::toupper(text);
-    auto* label = Controls::QmLabel::createBoldTextLabel(text, kMessageSize);
+    auto* label = Controls::QmLabel::createBoldTextLabel(text, Common::Fonts::kBodyTextSize);
     // It rises across the picture of whatever is being bought.
     label->setOutline(kMessageOutlineColor, kMessageOutline);
 

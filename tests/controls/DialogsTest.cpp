@@ -268,7 +268,9 @@ TEST_F(Dialogs, AMessageBoxAnnouncesItselfAndGoesByTimeOrByItsButton) {
     const auto hidden = engine::Events::get().on("message_box_on_hide_event_id_b", [&](auto&) { heard += "hide "; });
     MessageBox::showMessageBox("Hello", "a", "b", MessageBoxType::AutoHide);
     advance(4.9);
-    EXPECT_NEAR(findText("Hello")->parent()->worldBoundingBox().maxY(), engine::View::get().visibleRect().maxY(), 1);
+    const engine::Rect area = findImage("promocode_background.png")->worldBoundingBox();
+    EXPECT_NEAR(area.maxY(), engine::View::get().visibleRect().maxY(), 1);
+    EXPECT_TRUE(area.contains(findText("Hello")->worldBoundingBox().centre()));
     EXPECT_EQ(heard, "show ");
     advance(1.8);
     EXPECT_EQ(heard, "show hide ");

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/View.h"
+#include "engine/core/Utf8.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Label.h"
@@ -113,6 +114,43 @@ TEST_F(DrawingTest, LabelsWrapShrinkToFitAndDrawTheirOutline) {
     label->setOutline(kRed, 10);
     EXPECT_EQ(drawnColorAt({284, 160}), kWhite);
     EXPECT_EQ(drawnColorAt({294, 160}), kRed);
+}
+
+TEST_F(DrawingTest, ALabelAtItsSmallestSizeIsCutShortAtACharacterWithAnEllipsis) {
+    std::string name;
+    for (int part = 0; part < 100; ++part) name += "Zoë";
+    const std::string ellipsis = "\u2026";
+    struct Case {
+        const char* room;
+        Size dimensions;
+        float maxWidth;
+        KeptEnd kept;
+    };
+    const Case cases[] = {{"a box", {60, 20}, 0, KeptEnd::Start},
+                          {"a width", {}, 60, KeptEnd::Start},
+                          {"a box that keeps the end", {60, 20}, 0, KeptEnd::End}};
+    for (const auto& [room, dimensions, maxWidth, kept] : cases) {
+        SCOPED_TRACE(room);
+        Label* label = Label::create(name, textFont(12), dimensions);
+        if (maxWidth > 0) label->setMaxWidth(maxWidth);
+        label->setKeptEnd(kept);
+
+        std::string shown;
+        for (const std::string& line : label->shownLines()) shown += line;
+        const bool keepsStart = kept == KeptEnd::Start;
+        ASSERT_TRUE(keepsStart ? shown.ends_with(ellipsis) : shown.starts_with(ellipsis)) << shown;
+        const std::string rest =
+            keepsStart ? shown.substr(0, shown.size() - ellipsis.size()) : shown.substr(ellipsis.size());
+        EXPECT_GT(rest.size(), 3u);
+        EXPECT_TRUE(keepsStart ? name.starts_with(rest) : name.ends_with(rest)) << rest;
+        EXPECT_EQ(encodeUtf8(decodeUtf8(rest)), rest);
+        EXPECT_LE(label->textSize().width, dimensions.width > 0 ? dimensions.width : maxWidth);
+        if (label->shownLines().size() > 1) {
+            EXPECT_LE(label->textSize().height, dimensions.height);
+        }
+        EXPECT_EQ(label->text(), name);
+    }
+    EXPECT_THAT(Label::create("Zoë", textFont(12), {60, 20})->shownLines(), testing::ElementsAre("Zoë"));
 }
 
 TEST_F(DrawingTest, LabelsTakeAnyBytesInAnyFont) {

@@ -238,4 +238,26 @@ TEST_F(SettingsJourney, APromoBoxReopenedAtOnceGetsTheKeyboard) {
     EXPECT_EQ(promoService.requests()[0].parameters.at("promoCode"), "AGAIN");
 }
 
+TEST_F(SettingsJourney, TheBackKeyClosesThePromoBoxFirstAndTheSettingsTakeTheirBoxAlong) {
+    chooseImage("promo_code_button.png");
+    pressBack();
+    settleMenus();
+    EXPECT_THAT(findAll<MessageBox>(), IsEmpty());
+    ASSERT_TRUE(find<SettingFlyout>());
+    EXPECT_FALSE(find<SettingFlyout>()->isClosing());
+
+    chooseImage("promo_code_button.png");
+    closeSettings();
+    EXPECT_THAT(findAll<MessageBox>(), IsEmpty());
+
+    openSettings();
+    chooseImage("promo_code_button.png");
+    pressBack();
+    pressBack();
+    settleMenus();
+    EXPECT_FALSE(find<SettingFlyout>());
+    EXPECT_THAT(findAll<MessageBox>(), IsEmpty());
+    EXPECT_FALSE(engine::Director::get().hasEnded());
+}
+
 }  // namespace

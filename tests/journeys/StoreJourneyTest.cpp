@@ -1,3 +1,5 @@
+#include "engine/scene/Label.h"
+#include "foundation/resources/Fonts.h"
 #include "jigsaw/flyouts/store/ConsumableUpdateFlyout.h"
 #include "jigsaw/flyouts/store/StoreFlyout.h"
 #include "storyapp/InlinePurchaseButton.h"
@@ -16,6 +18,12 @@ using QmApp::StoryAppCommon::InlinePurchaseButton;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+
+/// The size of the shown text, or 0 when it is not shown.
+float fontSizeOf(const std::string& text) {
+    const auto* label = dynamic_cast<const engine::Label*>(findText(text));
+    return label ? label->font().size : 0;
+}
 
 class StoreJourney : public AppTest {
 protected:
@@ -96,7 +104,7 @@ TEST_F(StoreJourney, AGuestExchangesDiamondsButBuysNoPack) {
     openMap();
     chooseImage("map_page_cart_button.png");
     chooseText("1.0$");
-    EXPECT_TRUE(findText("LOG IN TO BUY"));
+    EXPECT_THAT(fontSizeOf("LOG IN TO BUY"), testing::Ge(QmApp::Common::Fonts::kBodyTextSize));
     EXPECT_THAT(jvm.asked("purchase"), IsEmpty());
 
     buy(0);
@@ -107,7 +115,7 @@ TEST_F(StoreJourney, AGuestExchangesDiamondsButBuysNoPack) {
     // The lives button has seen what the hints cost.
     advance(16);
     buy(0);
-    EXPECT_TRUE(findText("NOT ENOUGH DIAMONDS"));
+    EXPECT_THAT(fontSizeOf("NOT ENOUGH DIAMONDS"), testing::Ge(QmApp::Common::Fonts::kBodyTextSize));
     EXPECT_EQ(wallet(), (Wallet{39, 7, 11}));
 }
 
@@ -164,11 +172,13 @@ TEST_F(StoreJourney, PlayStartsWhenTheStoreClosesOnALifeBoughtThere) {
     EXPECT_TRUE(Player::game()->isPlaying());
 }
 
-TEST_F(StoreJourney, TheBackKeyPassesThroughTheOfferOfLivesToThePage) {
+TEST_F(StoreJourney, TheBackKeyStopsAtTheOfferOfLives) {
     startLevelWithoutLives(800);
     pressBack();
     settleMenus();
-    EXPECT_TRUE(mapPage());
+    ASSERT_TRUE(find<ConsumableUpdateFlyout>());
+    EXPECT_FALSE(find<ConsumableUpdateFlyout>()->isClosing());
+    EXPECT_FALSE(mapPage());
 }
 
 TEST_F(StoreJourney, EveryWayOnWithoutALifeLeadsToTheMap) {

@@ -96,4 +96,29 @@ TEST_F(FirstLevelTest, IsWonWithTheMouseAndTheSecondIsOpenAfterARestart) {
     EXPECT_EQ(game.close(), 0);
 }
 
+TEST_F(FirstLevelTest, APieceLetGoOutsideTheWindowGoesBackToTheTray) {
+    const Landmarks marks = rehearse();
+    ASSERT_FALSE(HasFailure());
+    startDisplay();
+    RealGame game;
+    ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.firstLevel));
+    game.click(marks.tray);
+
+    // Out to the left of the tray, over a hole, and then past the right edge of the window.
+    const Vec2 outside{engine::View::get().visibleRect().maxX() + 4, marks.tray.y};
+    const std::vector<Vec2> drag{marks.tray, marks.tray - Vec2{40, 0}, marks.holes.front(), outside};
+    bool pulled = false;
+    for (int attempt = 0; attempt < 5 && !pulled; ++attempt) {
+        const std::size_t pulls = game.timesLogged("puzzle_piece_pull");
+        const std::size_t backs = game.timesLogged("puzzle_piece_back");
+        game.dragThrough(drag);
+        pulled = game.waitFor("puzzle_piece_pull", pulls + 1, 5s);
+        if (pulled) {
+            EXPECT_TRUE(game.waitFor("puzzle_piece_back", backs + 1, 10s)) << game.log();
+        }
+    }
+    EXPECT_TRUE(pulled) << game.log();
+    EXPECT_EQ(game.close(), 0);
+}
+
 }  // namespace

@@ -67,6 +67,22 @@ public:
         EXPECT_EQ(mouse.wait(), 0) << mouse.errors();
     }
 
+    /// Presses at the first point, moves through the others a moment apart, and lets go at the last. A point may lie
+    /// outside the window.
+    void dragThrough(const std::vector<engine::Vec2>& points) const {
+        Words command{"xdotool"};
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            const engine::Vec2 pixel = engine::View::get().toPixels().apply(points[index]);
+            command.insert(command.end(), {"mousemove", "--window", window_, std::to_string(std::lround(pixel.x)),
+                                           std::to_string(std::lround(pixel.y))});
+            if (index == 0) command.insert(command.end(), {"mousedown", "1"});
+            command.insert(command.end(), {"sleep", "0.2"});
+        }
+        command.insert(command.end(), {"mouseup", "1"});
+        Process mouse(command);
+        EXPECT_EQ(mouse.wait(), 0) << mouse.errors();
+    }
+
     void type(const std::string& text) const {
         Process keyboard({"xdotool", "windowfocus", "--sync", window_, "type", text});
         EXPECT_EQ(keyboard.wait(), 0) << keyboard.errors();

@@ -2,6 +2,7 @@
 #include "screens/ScreenTest.h"
 #include "support/Backend.h"
 #include "support/Jvm.h"
+#include "support/Leaders.h"
 #include "support/Voyage.h"
 
 namespace support {
@@ -24,6 +25,14 @@ TEST_F(ScreenTest, LeaderBoardOffline) {
     shoot("leaderboard-offline");
     showFriends();
     shoot("leaderboard-logged-out");
+}
+
+TEST_F(ScreenTest, LeaderBoardLongNames) {
+    launch();
+    cacheGlobalLeaders({longestName(), "Maximiliane Wolkenschieber-Hohenstein", "さくら", longestName(),
+                        "Bartholomew Featherstonehaugh the Younger", "Аня Морозова", "Tom", "Ida", "Léo Dune"});
+    openBoard();
+    shoot("leaderboard-long-names");
 }
 
 using ScreenBackendTest = ScreenTest;

@@ -57,4 +57,6 @@ TEST_F(ScreenTest, Settings) {
     shoot("settings");
     chooseImage("promo_code_button.png");
     shoot("settings-promo-code");
+    typeText("PEARL");
+    shoot("settings-promo-code-typed");
 }

@@ -19,7 +19,8 @@ using engine::Size;
 constexpr char kSpinnerImage[] = "StoryApps/Tessivo/backgrounds/flyouts/promocode_flyouts/promocode_loading.png";
 constexpr float kSpinSeconds = 2;
 constexpr float kFontSize = 12;
-constexpr engine::Color kTextColor{0, 153, 102};
+// Dark enough to read on the pale box, as the other dialogs' texts are.
+constexpr engine::Color kTextColor{0, 102, 68};
 constexpr float kSidePadding = 10;
 constexpr float kBottomPadding = 20;
 
@@ -54,8 +55,9 @@ void PromoCode::createContainer() {
 void PromoCode::createLayout() {
     auto* entryRow = Controls::div::create({width(), height() * 0.7f});
     auto* statusRow = Controls::div::create({width(), height() * 0.2f});
-    container_->addChildToTop(entryRow);
+    // The status line heads the panel, as its title.
     container_->addChildToTop(statusRow);
+    container_->addChildToTop(entryRow);
 
     textBox_ = Controls::TextFieldNode::create(Utilities::localized("text_box_promo_code"), kFontSize, textbox);
     entryRow->addChildToLeft(textBox_);

@@ -1,5 +1,7 @@
 #include "controls/dialogs/MessageBox.h"
 
+#include <algorithm>
+
 #include "controls/buttons/TouchableSprite.h"
 #include "controls/layout/QmLabel.h"
 #include "controls/layout/div.h"
@@ -87,7 +89,7 @@ void MessageBox::addMessage(const std::string& text) {
 }
 
 void MessageBox::addObject(Node* node) {
-    container_->addChildToBottom(node);
+    container_->addChildInCenter(node);
     contentHeight_ = static_cast<int>(node->height());
 }
 
@@ -96,11 +98,14 @@ void MessageBox::loadMessageBoxToUI(MessageBox* box) {
 }
 
 void MessageBox::show() {
-    container_->run(act::moveTo(kSlideSeconds, hiddenPosition() - Vec2{0, contentHeight_}));
+    // The whole box comes into view, so that nothing on it is cut off by the top of the screen.
+    const float drop = std::max(container_->height(), static_cast<float>(contentHeight_));
+    container_->run(act::moveTo(kSlideSeconds, hiddenPosition() - Vec2{0, drop}));
     if (type_ == MessageBoxType::AutoHide) {
         scheduleOnce(kAutoHideKey, static_cast<float>(getMessageBoxDurationInSeconds()), [this] { hide(); });
     } else {
         addCloseButton();
+        closeOnBackKey();
     }
     engine::Events::get().raise(showEvent_);
 }
@@ -109,6 +114,15 @@ void MessageBox::addCloseButton() {
     auto* button = TouchableSprite::createJelly(kCloseImage, [this] { hide(); });
     button->setPosition({container_->width() - kCloseButtonInset, 0});
     container_->addChild(button);
+}
+
+void MessageBox::closeOnBackKey() {
+    // Bound to the box, which lies above whatever opened it, so that it hears the key first.
+    listen<engine::KeyListener>()->onReleased = [this](engine::KeyEvent& event) {
+        if (event.key != engine::Key::Back || hiding_) return;
+        event.stop();
+        hide();
+    };
 }
 
 void MessageBox::hide() {

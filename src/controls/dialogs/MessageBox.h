@@ -10,8 +10,8 @@ class div;
 
 enum class MessageBoxType { AutoHide, CloseButton };
 
-/// A box that slides down from the top of the screen, far enough to show a text or a node. It raises a named engine
-/// event as it starts to come, and another as it starts to go.
+/// A box that slides down from the top of the screen, with a text or a node in its middle. It raises a named engine
+/// event as it starts to come, and another as it starts to go. One with a close button also closes on the back key.
 class MessageBox : public Common::BaseUILayer {
 public:
     /// The names of those events, for a listener that knows the keys.
@@ -43,6 +43,7 @@ public:
 private:
     void createMessageBoxContainer();
     void addCloseButton();
+    void closeOnBackKey();
     engine::Vec2 hiddenPosition() const;
 
     int contentHeight_ = 0;

@@ -4,6 +4,7 @@
 
 #include "controls/layout/QmLabel.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/resources/Fonts.h"
 #include "foundation/scenes/DomUtils.h"
 #include "foundation/util/Geometry.h"
 #include "foundation/util/Random.h"
@@ -98,7 +99,6 @@ Action createAnimateFromFrameList(std::vector<act::Frame> frames, float secondsP
 
 void showFlyingMessageOnNode(Node* node, std::string text) {
     constexpr char kName[] = "FlyingMessageLabel";
-    constexpr float kFontSize = 8;
     constexpr engine::Color kOutline = engine::kBlack.withAlpha(155);
     constexpr float kBlendSeconds = 0.2f;
     constexpr float kStaySeconds = 2;
@@ -106,7 +106,7 @@ void showFlyingMessageOnNode(Node* node, std::string text) {
 
     node->removeChild(node->childByName(kName));
     toupper(text);
-    engine::Label* label = Controls::QmLabel::createBoldTextLabel(text, kFontSize);
+    engine::Label* label = Controls::QmLabel::createBoldTextLabel(text, Common::Fonts::kBodyTextSize);
     label->setName(kName);
     label->setOutline(kOutline, 1);
     label->setPosition(node->contentSize().centre());

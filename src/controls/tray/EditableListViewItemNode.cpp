@@ -22,8 +22,16 @@ constexpr float kStrokeLength = 6;
 bool isPull(Vec2 move) { return move.x <= -kPullDistance && std::abs(move.y) <= -move.x; }
 
 /// The list's box in its parent, read in the list's own space, takes in the rim of a frame that it is centred in.
+/// A list that nearly touches a side of the screen also takes in the strip beside it: a finger let go there, or past
+/// the window's edge beyond it, was heading for the list.
 bool isOver(const engine::Node& list, Vec2 world) {
-    return list.containsWorldPoint(world) || list.boundingBox().contains(list.toLocal(world));
+    constexpr float kNearSide = 12;
+    if (list.containsWorldPoint(world) || list.boundingBox().contains(list.toLocal(world))) return true;
+    const Rect box = list.worldBoundingBox();
+    const Rect screen = engine::View::get().visibleRect();
+    if (world.y < box.minY() || world.y > box.maxY()) return false;
+    return (screen.maxX() - box.maxX() < kNearSide && world.x >= box.maxX()) ||
+           (box.minX() - screen.minX() < kNearSide && world.x <= box.minX());
 }
 
 }  // namespace

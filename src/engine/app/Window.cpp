@@ -102,6 +102,9 @@ Vec2 Window::mouseToWorld(int x, int y) const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
+    // While a drag holds the mouse, it is reported outside the window too: there it counts as at the nearest point in.
+    x = std::clamp(x, 0, std::max(width, 1) - 1);
+    y = std::clamp(y, 0, std::max(height, 1) - 1);
     return toWorld({(x + 0.5f) / std::max(width, 1), (y + 0.5f) / std::max(height, 1)});
 }
 
@@ -127,6 +130,8 @@ void Window::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
+            // Held until the release, so that a drag that leaves the window still ends where the mouse is let go.
+            SDL_CaptureMouse(SDL_TRUE);
             Pointers::get().press(kMouseId, mouseToWorld(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
@@ -134,6 +139,7 @@ void Window::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
+            SDL_CaptureMouse(SDL_FALSE);
             Pointers::get().release(kMouseId, mouseToWorld(event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:
@@ -159,6 +165,7 @@ void Window::handle(const SDL_WindowEvent& event) {
             followSize();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            SDL_CaptureMouse(SDL_FALSE);
             Pointers::get().cancelAll();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -177,7 +184,7 @@ void Window::handle(const SDL_TouchFingerEvent& event) {
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
 
     const int id = static_cast<int>(event.fingerId & INT_MAX);
-    const Vec2 location = toWorld({event.x, event.y});
+    const Vec2 location = toWorld({std::clamp(event.x, 0.0f, 1.0f), std::clamp(event.y, 0.0f, 1.0f)});
     if (event.type == SDL_FINGERDOWN) Pointers::get().press(id, location);
     if (event.type == SDL_FINGERMOTION) Pointers::get().move(id, location);
     if (event.type == SDL_FINGERUP) Pointers::get().release(id, location);

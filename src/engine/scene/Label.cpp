@@ -60,8 +60,18 @@ void Label::setOutline(Color color, float width) {
     texture_.reset();
 }
 
+void Label::setKeptEnd(KeptEnd kept) {
+    keptEnd_ = kept;
+    layOut();
+}
+
+void Label::setSmallestFontSize(float size) {
+    smallestFontSize_ = size;
+    layOut();
+}
+
 void Label::layOut() {
-    layout_ = layOutText(text_, style_, View::get().pixelsPerPoint());
+    layout_ = layOutFitted(text_, style_, View::get().pixelsPerPoint(), keptEnd_, smallestFontSize_);
     const Size box = style_.dimensions;
     setContentSize({box.width > 0 ? box.width : layout_.size.width, box.height > 0 ? box.height : layout_.size.height});
     texture_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/Text.h"
+#include "engine/scene/FittedText.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ public:
     void setText(std::string text);
     const Font& font() const { return style_.font; }
     void setFont(Font font);
-    /// The text wraps to a width above 0, and gets smaller rather than overflow a height above 0.
+    /// The text wraps to a width above 0, and gets smaller rather than overflow a height above 0. At its smallest
+    /// size it is cut short, with an ellipsis, rather than overflow the box or the maximum width.
     Size dimensions() const { return style_.dimensions; }
     void setDimensions(Size dimensions);
     /// Makes a text that would be wider smaller instead, without wrapping it: for translations on buttons.
@@ -28,6 +30,13 @@ public:
     void setAlignment(TextAlign across, TextAlignY down = TextAlignY::Top);
     /// The width is in points.
     void setOutline(Color color, float width);
+    /// Which end of a text that is cut short stays in view: the start unless this says otherwise.
+    void setKeptEnd(KeptEnd kept);
+    /// A text that would have to get smaller than this to fit is cut short at this size instead.
+    void setSmallestFontSize(float size);
+    /// The text as it is drawn: its lines, and their size in points, which may differ from the content size.
+    const std::vector<std::string>& shownLines() const { return layout_.lines; }
+    Size textSize() const { return layout_.size; }
 
 protected:
     void draw(Canvas& canvas) override;
@@ -37,6 +46,8 @@ private:
 
     std::string text_;
     TextStyle style_;
+    KeptEnd keptEnd_ = KeptEnd::Start;
+    float smallestFontSize_ = 0;
     TextLayout layout_;
     Ref<Texture> texture_;
     float texturePixelsPerPoint_ = 0;

@@ -25,6 +25,8 @@ bool isControlCharacter(unsigned char byte) { return byte < ' ' || byte == kDele
 TextField::TextField(std::string placeholder, Font font, Size dimensions)
     : Label({}, std::move(font)), placeholder_(std::move(placeholder)) {
     setDimensions(dimensions);
+    // What is being typed goes on at the end, so a long entry shows its end.
+    setKeptEnd(KeptEnd::End);
     setAlignment(TextAlign::Left, TextAlignY::Centre);
     showInput();
 

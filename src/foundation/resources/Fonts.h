@@ -20,4 +20,7 @@ inline std::string getQuizTitleFont() { return getENTextFont(); }
 inline std::string getQuizTextFont() { return getENTextFont(); }
 inline std::string getQuizTextBoldFont() { return getENTextBoldFont(); }
 
+/// The size of the flyouts' body text, and so the smallest for a notice that the player must read.
+inline constexpr float kBodyTextSize = 12;
+
 }  // namespace QmApp::Common::Fonts

@@ -45,9 +45,12 @@ Label* createText(const std::string& text, float size, const std::string& font =
     return label;
 }
 
-/// Names are other people's, and may be of any length, so they wrap and shrink to stay in their room.
+/// Names are other people's, and may be of any length, so they wrap and shrink a little to stay in their room, and
+/// what still does not fit is cut short: shrinking a long name to fit would leave it too small to read.
 Label* createName(const GameScoreSchema& player, float fontSize, Size room, engine::TextAlignY alignment) {
+    constexpr float kSmallestShare = 0.85f;
     Label* label = createText(player.userName, fontSize);
+    label->setSmallestFontSize(fontSize * kSmallestShare);
     label->setDimensions(room);
     label->setAlignment(engine::TextAlign::Left, alignment);
     return label;

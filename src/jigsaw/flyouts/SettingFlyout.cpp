@@ -128,7 +128,7 @@ Controls::div* SettingFlyout::createMusicMenu(Size size) {
                                                             settingImage(asset_settingflyout_music_off),
                                                             &musicSettingCallback, audio.isMusicEnabled()));
 
-    promoCodeButton_ = createButton(settingImage(asset_settingflyout_promocode), &promocodeCallback);
+    promoCodeButton_ = createButton(settingImage(asset_settingflyout_promocode), [this] { promocodeCallback(); });
     auto* label = createBoldTextLabel(localized("button_text_apply_promo_code"), kButtonTextSize);
     label->setMaxWidth(kButtonTextShare * promoCodeButton_->width());
     addCentred(promoCodeButton_, label);
@@ -239,7 +239,7 @@ void SettingFlyout::registerEvents() {
 }
 
 void SettingFlyout::promocodeCallback() {
-    MessageBox::showMessageBoxWithExternalObject(
+    promoBox_ = MessageBox::showMessageBoxWithExternalObject(
         PromoCode::create(onPromocodeSuccessCallback, onPromocodeFailureCallback),
         PromoCode::promocode_messagebox_onload_event_id, PromoCode::promocode_messagebox_onhide_event_id,
         Controls::MessageBoxType::CloseButton);
@@ -248,7 +248,11 @@ void SettingFlyout::promocodeCallback() {
 void SettingFlyout::disablePromoCodeButton() { promoCodeButton_->removeClickEventListener(); }
 
 void SettingFlyout::enablePromoCodeButton() {
-    promoCodeButton_->addClickEventListener(unlessClosing(&promocodeCallback));
+    promoCodeButton_->addClickEventListener(unlessClosing([this] { promocodeCallback(); }));
+}
+
+void SettingFlyout::willHide() {
+    if (MessageBox* box = promoBox_) box->hide();
 }
 
 void SettingFlyout::hintSettingCallback(Node*, TouchEventType type) {

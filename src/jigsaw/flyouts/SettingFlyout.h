@@ -8,6 +8,10 @@ namespace engine {
 class Label;
 }
 
+namespace QmApp::Controls {
+class MessageBox;
+}
+
 namespace QmApp::JigsawCommon {
 
 /// The sound and music switches, the promo code, rating, sharing, the login, and the links to the maker's pages.
@@ -28,6 +32,7 @@ public:
 
 protected:
     void loadUiControls() override;
+    void willHide() override;
 
 private:
     struct Row {
@@ -51,11 +56,13 @@ private:
     void showLoginState();
 
     void registerEvents();
-    static void promocodeCallback();
+    void promocodeCallback();
     void disablePromoCodeButton();
     void enablePromoCodeButton();
 
     engine::Ref<Controls::TouchableSprite> promoCodeButton_;
+    /// The promo-code box that this flyout opened; it goes when the flyout goes.
+    engine::Weak<Controls::MessageBox> promoBox_;
     engine::Ref<engine::Label> loginLabel_;
     /// The bubbles that announce a reward which is still to be earned.
     engine::Weak<Node> loginBubble_;

@@ -1,3 +1,5 @@
+#include "controls/tray/EditableListView.h"
+#include "engine/app/View.h"
 #include "engine/audio/Audio.h"
 #include "foundation/navigation/Navigator.h"
 #include "foundation/resources/AudioManager.h"
@@ -99,6 +101,19 @@ TEST_F(GamePage, APauseStopsTheClockAndDoesNotResetTheTimeTaken) {
     EXPECT_EQ(logged(EventType::GamePause), 3u);
     pressBack();
     EXPECT_EQ(record().nLivesRemaining, 63);
+}
+
+TEST_F(GamePage, APieceLetGoAtTheScreensEdgeBesideTheTrayGoesBackIntoIt) {
+    start("3x2");
+    Piece* piece = loosePiece();
+    const auto* tray = find<Controls::EditableListView>();
+    ASSERT_TRUE(player.carry(piece, centreOf(tray)));
+    // Where a mouse let go past the window's edge is taken to be: the piece follows no further than 5 from it.
+    for (const float fromEdge : {8.0f, 0.1f})
+        moveFinger({engine::View::get().visibleRect().maxX() - fromEdge, centreOf(tray).y});
+    player.letGo();
+    advance(1);
+    EXPECT_TRUE(tray->isListItem(piece->parent()));
 }
 
 TEST_F(GamePage, APieceLetGoUnderThePauseFlyoutIsNotPlayed) {

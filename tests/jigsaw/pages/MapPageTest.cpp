@@ -271,6 +271,21 @@ TEST_F(MapPageTest, TheCountersOpenTheirFlyoutsAndThoseLeadToTheStore) {
     }
 }
 
+TEST_F(MapPageTest, TheBackKeyLeavesTheLivesAndHintsFlyoutsOpenAndTheMapInPlace) {
+    for (const char* icon : {"map_page_life.png", "map_page_hint.png"}) {
+        SCOPED_TRACE(icon);
+        openMap();
+        tapButton(icon);
+        advance(0.5);
+        pressBack();
+        advance(1);
+        ASSERT_TRUE(mapPage());
+        const auto flyouts = findAll<FlyoutBase>();
+        ASSERT_THAT(flyouts, testing::SizeIs(1));
+        EXPECT_FALSE(flyouts.front()->isClosing());
+    }
+}
+
 using MapOnlineTest = AppTest;
 
 TEST_F(MapOnlineTest, ShowsUpToThreeFriendsWithAnAccountAtTheLevelTheyHaveReached) {

@@ -2,12 +2,14 @@
 #include <cstring>
 
 #include "controls/buttons/ToggleButton.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Label.h"
 #include "foundation/resources/ResourceLoader.h"
 #include "jigsaw/flyouts/LeaderBoardFlyout.h"
 #include "jigsaw/progress/Plays.h"
 #include "support/Accounts.h"
 #include "support/Backend.h"
+#include "support/Leaders.h"
 
 namespace {
 
@@ -101,6 +103,28 @@ TEST_F(LeaderBoardTest, OfflineEachViewSaysWhatItLacks) {
     EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre("You", "200", localized("text_connect_to_internet")));
     toggleView();
     EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre("You", "200", localized("text_login_using_facebook")));
+}
+
+TEST_F(LeaderBoardTest, ANameOfAnyLengthIsCutShortToStayInItsRoom) {
+    const std::string name = longestName();
+    cacheGlobalLeaders({name, "Mia", "Tom", name, "Ida"});
+    openBoard();
+    settleNetwork();
+
+    auto labels = findAll<engine::Label>();
+    std::erase_if(labels, [&](const engine::Label* label) { return label->text() != name; });
+    ASSERT_THAT(labels, testing::SizeIs(2));
+    for (const engine::Label* label : labels) {
+        std::string shown;
+        for (const std::string& line : label->shownLines()) shown += line;
+        ASSERT_TRUE(shown.ends_with("\u2026")) << shown;
+        const std::string kept = shown.substr(0, shown.size() - std::strlen("\u2026"));
+        EXPECT_TRUE(name.starts_with(kept)) << kept;
+        EXPECT_EQ(engine::encodeUtf8(engine::decodeUtf8(kept)), kept);
+        EXPECT_LE(label->textSize().width, label->dimensions().width);
+        EXPECT_LE(label->textSize().height, label->dimensions().height);
+    }
+    EXPECT_TRUE(findText("Ida"));
 }
 
 TEST_F(LeaderBoardTest, ABoardThatHasGoneIgnoresItsAnswer) {

@@ -34,7 +34,7 @@ ConsumableUpdateFlyout::ConsumableUpdateFlyout(ConsumableUpdateFlyoutType type, 
                                                Callback play)
     : menuCallback_(std::move(menu)), storeCallback_(std::move(store)), playCallback_(std::move(play)), type_(type) {
     setUp("StoryApp.ConsumableUpdateFlyout", purchaseImage(bgUri), StoryAppCommon::Veil::Dark);
-    removeBackKeyListeners();
+    keepOpenOnBackKey();
 }
 
 void ConsumableUpdateFlyout::setTitle(const std::string& text) { titleLabel_->setText(text); }

@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "engine/app/View.h"
+#include "engine/ui/TextField.h"
+#include "foundation/platform/ResolutionResource.h"
+#include "support/AppTest.h"
+#include "support/Shopper.h"
+
+namespace {
+
+using namespace support;
+using engine::Color;
+using engine::Rect;
+using QmApp::Common::ResolutionResource;
+
+Rect onScreen(const engine::Node* node) { return node->worldBoundingBox(); }
+
+/// The contrast of two colours as the web's guidelines reckon it: 1 for none, 21 for black on white.
+float contrast(Color ink, Color paper) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](int channel) {
+            const float value = channel / 255.0f;
+            return value <= 0.03928f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const auto [dark, light] = std::minmax({luminance(ink), luminance(paper)});
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+struct Device {
+    engine::Size frame;
+    ResolutionResource resources;
+
+    friend void PrintTo(const Device& device, std::ostream* out) {
+        *out << device.frame.width << "x" << device.frame.height << " " << device.resources.directory;
+    }
+};
+
+std::string nameOf(const testing::TestParamInfo<Device>& info) {
+    const Device& device = info.param;
+    return std::string(device.resources.directory) + std::to_string(static_cast<int>(device.frame.width)) + "x" +
+           std::to_string(static_cast<int>(device.frame.height));
+}
+
+class PromoBoxTest : public AppTest, public testing::WithParamInterface<Device> {};
+
+TEST_P(PromoBoxTest, LiesWhollyOnScreenWithItsTitleAboveTheFieldAndItsTextsReadable) {
+    options.frameSize = GetParam().frame;
+    options.resources = GetParam().resources;
+    launch();
+    chooseImage("home_page_setting_button.png");
+    chooseImage("promo_code_button.png");
+    typeText("PEARL");
+
+    const Rect screen = engine::View::get().visibleRect();
+    const Rect box = onScreen(findImage("promocode_background.png"));
+    EXPECT_GE(box.minX(), screen.minX());
+    EXPECT_LE(box.maxX(), screen.maxX());
+    EXPECT_GE(box.minY(), screen.minY());
+    EXPECT_LE(box.maxY(), screen.maxY());
+
+    const engine::Node* title = findText("Redeem your code");
+    ASSERT_TRUE(title);
+    EXPECT_GE(onScreen(title).minY(), onScreen(findImage("promo_code_text_box.png")).maxY());
+
+    const auto* field = find<engine::ui::TextField>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "PEARL");
+    advance(0.25);
+    EXPECT_EQ(field->opacity(), engine::kOpaque);
+    constexpr float kReadable = 4.5f;
+    EXPECT_GE(contrast(field->color(), engine::kWhite), kReadable);
+    EXPECT_GE(contrast(title->color(), engine::kWhite), kReadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFrameAndSet, PromoBoxTest,
+                         testing::Values(Device{{1366, 768}, QmApp::Common::kMediumResource},
+                                         Device{{1024, 768}, QmApp::Common::kMediumResource},
+                                         Device{{800, 600}, QmApp::Common::kMediumResource},
+                                         Device{{1366, 768}, QmApp::Common::kSmallResource},
+                                         Device{{1024, 768}, QmApp::Common::kSmallResource},
+                                         Device{{800, 600}, QmApp::Common::kSmallResource}),
+                         nameOf);
+
+}  // namespace
