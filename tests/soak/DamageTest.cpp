@@ -86,6 +86,23 @@ TEST_F(DamageTest, ADamagedDatabaseIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_TRUE(ScoreManager::getInstance().pushScoreToDisk(false));
 }
 
+TEST_F(DamageTest, RubbishBesideTheDatabaseCostsNoProgress) {
+    const std::string database = dataDirectory().path() + "/qmtessivo.sqlite";
+    for (const char* companion : {"-journal", "-wal"}) {
+        std::ofstream(database + companion) << kRubbish;
+        inOwnProcess([&] {
+            accounts_.emplace(options);
+            launch();
+            EXPECT_EQ(levelsWon(), kLevelsWon) << companion;
+            EXPECT_EQ(ScoreManager::getInstance().getGameScore().lastLoginId, "42");
+            // A log is kept aside with a copy of the database, as it may hold saves that the database lacks.
+            EXPECT_EQ(takeErrors().size(), companion == std::string("-wal") ? 1u : 0u) << companion;
+        });
+        EXPECT_FALSE(fs::exists(database + companion)) << companion;
+    }
+    EXPECT_EQ(fs::file_size(database + ".damaged-wal"), sizeof kRubbish - 1);
+}
+
 TEST_F(DamageTest, ADamagedPropertyListCostsNoProgress) {
     damageAndStart(".plist");
     takeErrors();

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "jigsaw/progress/ScoreManager.h"
 #include "soak/Dice.h"
@@ -37,6 +38,7 @@ TEST_F(KillTest, ARestartFindsTheLastAcknowledgedRecordOrTheOneAfterIt) {
     soak::Dice dice(1);
     int acknowledged = ScoreManager::MaxDefaultDiamonds;
     int savesCutShort = 0;
+    int fromTheMainFileAlone = 0;
     for (int run = 0; run <= kills; ++run) {
         int reports[2];
         ASSERT_EQ(pipe(reports), 0);
@@ -60,8 +62,18 @@ TEST_F(KillTest, ARestartFindsTheLastAcknowledgedRecordOrTheOneAfterIt) {
         int status = 0;
         waitpid(game, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+
+        // As a backup or a move to another phone would copy it.
+        if (dice.oneIn(2)) {
+            const std::string database = dataDirectory().path() + "/qmtessivo.sqlite";
+            for (const char* companion : {"-journal", "-wal", "-shm"}) std::filesystem::remove(database + companion);
+            ++fromTheMainFileAlone;
+        }
     }
-    std::printf("total kills %d\ntotal kills_between_write_and_acknowledgement %d\n", kills, savesCutShort);
+    std::printf(
+        "total kills %d\ntotal kills_between_write_and_acknowledgement %d\ntotal restarts_from_the_main_file_alone "
+        "%d\n",
+        kills, savesCutShort, fromTheMainFileAlone);
 }
 
 }  // namespace
