@@ -109,6 +109,23 @@ TEST_F(DataStores, AValueThatCouldNotBeWrittenGoesOutWithTheNextWrite) {
     }
 }
 
+TEST_F(DataStores, AValueThatCouldNotBeWrittenIsTriedAgainEveryFewSeconds) {
+    DataStoreManager manager;
+    {
+        const support::FullDisk full;
+        EXPECT_FALSE(manager.getUser().setKey("won", "level 3"));
+        support::advance(6);
+    }
+    EXPECT_EQ(DataStoreManager{}.getUser().getKey("won"), "");
+    support::advance(5);
+    EXPECT_EQ(DataStoreManager{}.getUser().getKey("won"), "level 3");
+    takeErrors();
+    // Once saved, nothing more is tried.
+    table().add("DataStoreType_UserSettings_UserSettings_v1", "");
+    support::advance(10);
+    EXPECT_EQ(table().get("DataStoreType_UserSettings_UserSettings_v1"), "");
+}
+
 TEST_F(DataStores, ADamagedRowOrDisabledStorageReadsAsEmpty) {
     table().add("DataStoreType_UserSettings_UserSettings_v1", R"({"dataMap": [{"key")");
     DataStoreManager manager;

@@ -117,21 +117,30 @@ TEST_F(DamageTest, ADamagedCachedPictureIsFetchedAgain) {
 }
 
 TEST_F(DamageTest, OnAFullDiskTheGamePlaysOnAndSavesOnceThereIsRoom) {
-    inOwnProcess([&] {
-        {
-            options.environment.clear();
-            const FullDisk full;
-            launch();
-            openPage(levelUri(0, kLevelsWon));
-            EXPECT_TRUE(Player{}.playLevel());
-            advance(10);
-        }
-        EXPECT_THAT(takeErrors(), Contains(HasSubstr("Cannot save")));
-        EXPECT_EQ(levelsWon(), kLevelsWon + 1);
-        engine::Director::get().enterBackground();
-    });
+    // Either the game goes to the background, or it plays on for a while and is then killed.
+    int won = kLevelsWon;
+    for (const bool toTheBackground : {true, false}) {
+        ++won;
+        inOwnProcess([&] {
+            {
+                options.environment.clear();
+                const FullDisk full;
+                launch();
+                openPage(levelUri(0, won - 1));
+                EXPECT_TRUE(Player{}.playLevel());
+                advance(10);
+            }
+            EXPECT_THAT(takeErrors(), Contains(HasSubstr("Cannot save")));
+            EXPECT_EQ(levelsWon(), won);
+            if (toTheBackground) {
+                engine::Director::get().enterBackground();
+            } else {
+                advance(10);
+            }
+        });
+    }
     launch();
-    EXPECT_EQ(levelsWon(), kLevelsWon + 1);
+    EXPECT_EQ(levelsWon(), won);
 }
 
 }  // namespace

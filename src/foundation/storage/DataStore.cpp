@@ -1,7 +1,10 @@
 #include "foundation/storage/DataStore.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
+#include "engine/app/Director.h"
 #include "engine/core/Log.h"
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/json/CSJsonDictionary.h"
@@ -19,6 +22,9 @@ using Common::ProfiledScope;
 using Common::SharedObject;
 using Common::Utilities::format;
 
+/// How often a save that the disk refused is tried again while the game runs.
+constexpr float kSecondsBetweenTries = 5;
+
 bool isStorageDisabled() { return Services::AppManager::config().disablePersistentStorage(); }
 
 }  // namespace
@@ -26,6 +32,8 @@ bool isStorageDisabled() { return Services::AppManager::config().disablePersiste
 DataStore::DataStore(const std::string& name, DataStoreType type, const std::string& version, bool purge) {
     Initialize(name, type, version, purge);
 }
+
+DataStore::~DataStore() { engine::Director::get().serviceNode().unschedule(retryKey()); }
 
 void DataStore::Initialize(const std::string& name, DataStoreType type, const std::string& version, bool purge) {
     type_ = type;
@@ -69,10 +77,20 @@ bool DataStore::setKey(const std::string& key, const std::string& value) {
     unsaved_ = type_ != DataStoreType::InMemory && !pushToPersistentStore();
     if (!unsaved_) return true;
     engine::logError("QmLog:DataStore::setKey: [%s] could not be saved", canonical.c_str());
+    // A player may free room and play on for a long time, or be killed, before the game next goes to the background.
+    engine::Director::get().serviceNode().schedule(retryKey(), kSecondsBetweenTries, [this] { saveUnsaved(); });
     return false;
 }
 
-void DataStore::saveUnsaved() { unsaved_ = unsaved_ && !pushToPersistentStore(); }
+void DataStore::saveUnsaved() {
+    unsaved_ = unsaved_ && !pushToPersistentStore();
+    if (!unsaved_) engine::Director::get().serviceNode().unschedule(retryKey());
+}
+
+std::string DataStore::retryKey() const {
+    // Two stores may stand for one row, as a restart makes them in tests.
+    return format("DataStore.saveUnsaved.{0}.{1}", storeKey_, std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+}
 
 SharedObject DataStore::getObject(const std::string& key, const Parser& parser) {
     const std::string canonical = getCanonicalKey(key);
