@@ -67,6 +67,10 @@ int DataStore::getIntKey(const std::string& key, int defaultValue) const {
 
 bool DataStore::setKey(const std::string& key, const std::string& value) {
     if (isStorageDisabled()) return true;
+    if (key.empty()) {
+        engine::logError("QmLog:DataStore::setKey: a value without a key is not kept");
+        return false;
+    }
     const std::string canonical = getCanonicalKey(key);
     if (type_ == DataStoreType::ResponseCache) {
         packet_.dataMap[canonical] = canonical;
@@ -148,7 +152,11 @@ std::string DataStore::serialize(const DataStorePacket& packet) {
 DataStorePacket DataStore::deserialize(const std::string& text) const {
     Services::CSJsonDictionary json;
     if (!json.initWithDescription(text)) return {storeKey_, version_, {}};
-    return {json.getItemStringValue("packetName"), json.getItemStringValue("version"), json.getPairs("dataMap")};
+    DataStorePacket packet{json.getItemStringValue("packetName"), json.getItemStringValue("version"),
+                           json.getPairs("dataMap")};
+    // Earlier versions kept a count under an empty key; nothing reads it.
+    packet.dataMap.erase(getCanonicalKey(""));
+    return packet;
 }
 
 bool DataStore::pushToPersistentStore() {

@@ -39,7 +39,7 @@ public:
     /// The value as a decimal number, or the default when it is empty.
     int getIntKey(const std::string& key, int defaultValue) const;
     /// False when the table could not be written. The value can then still be read; it goes out with the next write,
-    /// or when it is tried again every few seconds while the game runs.
+    /// or when it is tried again every few seconds while the game runs. An empty key keeps nothing.
     bool setKey(const std::string& key, const std::string& value);
     /// Tries again to write what could not be saved, if there is any.
     void saveUnsaved();
