@@ -63,9 +63,10 @@ TEST_F(KillTest, ARestartFindsTheLastAcknowledgedRecordOrTheOneAfterIt) {
         waitpid(game, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
 
-        // As a backup or a move to another phone would copy it.
-        if (dice.oneIn(2)) {
-            const std::string database = dataDirectory().path() + "/qmtessivo.sqlite";
+        // As a backup or a move to another phone would copy it, when no save was under way. A save that was cut short
+        // needs its journal.
+        const std::string database = dataDirectory().path() + "/qmtessivo.sqlite";
+        if (!std::filesystem::exists(database + "-journal") && dice.oneIn(2)) {
             for (const char* companion : {"-journal", "-wal", "-shm"}) std::filesystem::remove(database + companion);
             ++fromTheMainFileAlone;
         }
