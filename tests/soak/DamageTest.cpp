@@ -130,7 +130,7 @@ TEST_F(DamageTest, OnAFullDiskTheGamePlaysOnAndSavesOnceThereIsRoom) {
                 EXPECT_TRUE(Player{}.playLevel());
                 advance(10);
             }
-            EXPECT_THAT(takeErrors(), Contains(HasSubstr("Cannot save")));
+            EXPECT_THAT(takeErrors(), Contains(HasSubstr("Cannot write")));
             EXPECT_EQ(levelsWon(), won);
             if (toTheBackground) {
                 engine::Director::get().enterBackground();

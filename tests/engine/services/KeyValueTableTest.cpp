@@ -32,19 +32,17 @@ TEST_F(KeyValueTableTest, KeepsAnyTextAcrossAReopening) {
     EXPECT_EQ(table_.get("gone"), std::nullopt);
 }
 
-TEST_F(KeyValueTableTest, ARowThatCouldNotBeReadIsNotWrittenOver) {
-    // Too large for SQLite's cache, so that reading it needs the disk.
-    const std::string progress(5'000'000, 'p');
-    ASSERT_TRUE(table_.open(path_) && table_.set("key", progress) && table_.open(path_));
-    const std::string whole = *engine::Files::get().read(path_);
-    fs::resize_file(path_, whole.size() / 10);
-    EXPECT_EQ(table_.get("key"), std::nullopt);
-
-    dataDirectory().write("table.sqlite", whole);
-    EXPECT_FALSE(table_.set("key", "a new player"));
-    EXPECT_EQ(takeErrors().size(), 2u);
-    ASSERT_TRUE(table_.open(path_));
+TEST_F(KeyValueTableTest, AFileDamagedUnderAnOpenTableIsWrittenWholeAgain) {
+    const std::string progress(500'000, 'p');
+    ASSERT_TRUE(table_.open(path_) && table_.set("key", progress));
+    fs::resize_file(path_, fs::file_size(path_) / 10);
     EXPECT_TRUE(table_.get("key") == progress);
+    EXPECT_TRUE(table_.set("other", "1"));
+
+    engine::KeyValueTable reopened;
+    table_.close();
+    ASSERT_TRUE(reopened.open(path_));
+    EXPECT_TRUE(reopened.get("key") == progress);
 }
 
 TEST_F(KeyValueTableTest, DamagedFilesAreMovedAsideAndNoneIsLost) {
