@@ -130,4 +130,25 @@ TEST_F(KeyValueTableTest, AnEarlierVersionsLogIsTakenInAndKeptAsideWhenItIsDamag
     }
 }
 
+TEST_F(KeyValueTableTest, AnEarlierVersionsLogThatAFullDiskKeepsIsEndedBeforeTheFirstSave) {
+    support::LoggedTable::make({{"a", "1"}}).writeTo(path_);
+    bool opened = false, written = false;
+    {
+        const support::FullDisk full;
+        opened = table_.open(path_);
+        written = table_.set("b", "2");
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(table_.get("a"), "1");
+    takeErrors();
+
+    EXPECT_TRUE(table_.set("b", "2"));
+    EXPECT_FALSE(fs::exists(path_ + "-wal"));
+    table_.close();
+    ASSERT_TRUE(table_.open(path_));
+    EXPECT_EQ(table_.get("a"), "1");
+    EXPECT_EQ(table_.get("b"), "2");
+}
+
 }  // namespace
