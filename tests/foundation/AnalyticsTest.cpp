@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Clock.h"
 #include "engine/net/HttpClient.h"
 #include "foundation/analytics/Instrumentation.h"
@@ -166,6 +168,29 @@ TEST_F(Analytics, TheBacklogOfEveryBackgroundingPrecedesTheNextLaunch) {
     const auto events = Instrumentation::deserializeInstMessage(server.requests().at(1).body).events;
     EXPECT_THAT(namesOf(events), ElementsAre("a", "suspend", "b", "suspend", "launch"));
     EXPECT_EQ(events.at(2).attributes, (EventAttributes{{"level", "3"}}));
+    EXPECT_TRUE(backlog().empty());
+}
+
+TEST_F(Analytics, AnEventThatTheServerAcknowledgedIsNeverSentAgain) {
+    inOwnProcess([&] {
+        boot();
+        click("a");
+        // The upload of "a" is still under way when the game goes to the background.
+        engine::Director::get().enterBackground();
+        finishHttpRequests();
+        EXPECT_THAT(namesOf(backlog()), ElementsAre("suspend"));
+    });
+    launchToSplash();
+    finishHttpRequests();
+    Names sent;
+    std::set<std::string> ids;
+    for (const auto& request : server.requests()) {
+        for (const InstEvent& event : Instrumentation::deserializeInstMessage(request.body).events) {
+            sent.push_back(event.eventName);
+            EXPECT_TRUE(ids.insert(event.eventId).second) << event.eventName << " went out twice";
+        }
+    }
+    EXPECT_THAT(sent, ElementsAre("a", "suspend", "launch"));
     EXPECT_TRUE(backlog().empty());
 }
 

@@ -109,6 +109,38 @@ TEST_F(DataStores, AValueThatCouldNotBeWrittenGoesOutWithTheNextWrite) {
     }
 }
 
+TEST_F(DataStores, AValueThatCouldNotBeWrittenIsTriedAgainEveryFewSeconds) {
+    DataStoreManager manager;
+    {
+        const support::FullDisk full;
+        EXPECT_FALSE(manager.getUser().setKey("won", "level 3"));
+        support::advance(6);
+    }
+    EXPECT_EQ(DataStoreManager{}.getUser().getKey("won"), "");
+    support::advance(5);
+    EXPECT_EQ(DataStoreManager{}.getUser().getKey("won"), "level 3");
+    takeErrors();
+    // Once saved, nothing more is tried.
+    table().add("DataStoreType_UserSettings_UserSettings_v1", "");
+    support::advance(10);
+    EXPECT_EQ(table().get("DataStoreType_UserSettings_UserSettings_v1"), "");
+}
+
+TEST_F(DataStores, AValueWithoutAKeyIsNeitherKeptNorRead) {
+    const std::string stored = R"({"packetName": "DataStoreType_UserSettings_UserSettings_v1", "version": "v1",
+        "dataMap": [{"key": "DataStoreType_UserSettings_UserSettings_v1_", "value": "1"},
+                    {"key": "DataStoreType_UserSettings_UserSettings_v1_music_enabled", "value": "false"}]})";
+    table().add("DataStoreType_UserSettings_UserSettings_v1", stored);
+    DataStoreManager manager;
+    EXPECT_EQ(manager.getUser().getKey(""), "");
+    EXPECT_FALSE(manager.getUser().setKey("", "2"));
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_TRUE(manager.getUser().setKey("sound_enabled", "true"));
+    const std::string row = table().get("DataStoreType_UserSettings_UserSettings_v1");
+    EXPECT_THAT(row, Not(testing::HasSubstr(R"("DataStoreType_UserSettings_UserSettings_v1_")")));
+    EXPECT_EQ(DataStoreManager{}.getUser().getKey("music_enabled"), "false");
+}
+
 TEST_F(DataStores, ADamagedRowOrDisabledStorageReadsAsEmpty) {
     table().add("DataStoreType_UserSettings_UserSettings_v1", R"({"dataMap": [{"key")");
     DataStoreManager manager;

@@ -85,6 +85,8 @@ TEST_F(Navigation, ASceneChangeIsReportedAndStopsTheMusic) {
 TEST_F(Navigation, AnIdWithoutACreatorChangesNothing) {
     go(kMap);
     const std::size_t children = scene()->children().size();
+    // Not even the page that analytics events are counted on.
+    const std::size_t events = platformCalls().events.size();
     go("appprotocol://scene/?id=StoryApp.PlanetBuilderPage");
     go("appprotocol://layer/?id=Nowhere");
     Navigator::navigateToStoryPage();
@@ -94,6 +96,7 @@ TEST_F(Navigation, AnIdWithoutACreatorChangesNothing) {
     EXPECT_EQ(scene()->children().size(), children);
     EXPECT_THAT(Navigator::getHistory(), ElementsAre(kHome, kMap));
     EXPECT_EQ(PlatformServices::getInstance().uri, kMap);
+    EXPECT_EQ(platformCalls().events.size(), events);
 }
 
 TEST_F(Navigation, ALayerArrivesWithItsTransitionOutsideTheHistory) {

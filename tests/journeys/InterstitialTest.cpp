@@ -1,3 +1,4 @@
+#include "foundation/storage/KVStore.h"
 #include "jigsaw/pages/GameAreaManager.h"
 #include "support/AppTest.h"
 #include "support/Jvm.h"
@@ -57,6 +58,9 @@ TEST_F(Interstitials, EveryFourthPlayHasOneWhichAWinShowsAndGivingUpDoesNot) {
 
     openLevel();
     EXPECT_EQ(interstitialsLoaded(), 2u) << "the count starts again";
+    EXPECT_THAT(QmApp::Storage::KVStore::getInstance().get("DataStoreType_UserSettings_UserSettings_v1"),
+                AllOf(HasSubstr(R"("DataStoreType_UserSettings_UserSettings_v1_interstitial_ad_skip_count")"),
+                      Not(HasSubstr(R"("DataStoreType_UserSettings_UserSettings_v1_")"))));
 }
 
 TEST_F(Interstitials, ThreeMinutesBringOneTooWhichAReplayShowsOnceItHasLoaded) {

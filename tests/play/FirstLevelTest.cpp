@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "controls/tray/EditableListView.h"
 #include "play/RealGame.h"
 #include "support/AppTest.h"
@@ -88,6 +90,10 @@ TEST_F(FirstLevelTest, IsWonWithTheMouseAndTheSecondIsOpenAfterARestart) {
         ASSERT_TRUE(game.waitFor("showFlyout, StoryApp.ScoreBoardFlyout")) << game.log();
         EXPECT_EQ(game.close(), 0);
     }
+    // The database file alone goes on, as a backup or a move to another phone would take it.
+    const std::string database = home_.path() + "/tessivo/qmtessivo.sqlite";
+    ASSERT_TRUE(std::filesystem::exists(database));
+    for (const char* companion : {"-journal", "-wal", "-shm"}) std::filesystem::remove(database + companion);
 
     // A locked card has no play button, so this fails unless the win was kept.
     RealGame game;

@@ -86,6 +86,23 @@ TEST_F(DamageTest, ADamagedDatabaseIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_TRUE(ScoreManager::getInstance().pushScoreToDisk(false));
 }
 
+TEST_F(DamageTest, RubbishBesideTheDatabaseCostsNoProgress) {
+    const std::string database = dataDirectory().path() + "/qmtessivo.sqlite";
+    for (const char* companion : {"-journal", "-wal"}) {
+        std::ofstream(database + companion) << kRubbish;
+        inOwnProcess([&] {
+            accounts_.emplace(options);
+            launch();
+            EXPECT_EQ(levelsWon(), kLevelsWon) << companion;
+            EXPECT_EQ(ScoreManager::getInstance().getGameScore().lastLoginId, "42");
+            // A log is kept aside with a copy of the database, as it may hold saves that the database lacks.
+            EXPECT_EQ(takeErrors().size(), companion == std::string("-wal") ? 1u : 0u) << companion;
+        });
+        EXPECT_FALSE(fs::exists(database + companion)) << companion;
+    }
+    EXPECT_EQ(fs::file_size(database + ".damaged-wal"), sizeof kRubbish - 1);
+}
+
 TEST_F(DamageTest, ADamagedPropertyListCostsNoProgress) {
     damageAndStart(".plist");
     takeErrors();
@@ -100,21 +117,30 @@ TEST_F(DamageTest, ADamagedCachedPictureIsFetchedAgain) {
 }
 
 TEST_F(DamageTest, OnAFullDiskTheGamePlaysOnAndSavesOnceThereIsRoom) {
-    inOwnProcess([&] {
-        {
-            options.environment.clear();
-            const FullDisk full;
-            launch();
-            openPage(levelUri(0, kLevelsWon));
-            EXPECT_TRUE(Player{}.playLevel());
-            advance(10);
-        }
-        EXPECT_THAT(takeErrors(), Contains(HasSubstr("Cannot save")));
-        EXPECT_EQ(levelsWon(), kLevelsWon + 1);
-        engine::Director::get().enterBackground();
-    });
+    // Either the game goes to the background, or it plays on for a while and is then killed.
+    int won = kLevelsWon;
+    for (const bool toTheBackground : {true, false}) {
+        ++won;
+        inOwnProcess([&] {
+            {
+                options.environment.clear();
+                const FullDisk full;
+                launch();
+                openPage(levelUri(0, won - 1));
+                EXPECT_TRUE(Player{}.playLevel());
+                advance(10);
+            }
+            EXPECT_THAT(takeErrors(), Contains(HasSubstr("Cannot write")));
+            EXPECT_EQ(levelsWon(), won);
+            if (toTheBackground) {
+                engine::Director::get().enterBackground();
+            } else {
+                advance(10);
+            }
+        });
+    }
     launch();
-    EXPECT_EQ(levelsWon(), kLevelsWon + 1);
+    EXPECT_EQ(levelsWon(), won);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "jigsaw/progress/ScoreManager.h"
 #include "soak/Dice.h"
@@ -31,12 +32,13 @@ protected:
     }
 };
 
-TEST_F(KillTest, ARestartFindsTheLastAcknowledgedRecordOrTheOneAfterIt) {
+TEST_F(KillTest, ARestartFromTheDatabaseFileAloneFindsTheLastAcknowledgedRecordOrTheOneAfterIt) {
     constexpr int kLongestDelayMicros = 3000;
     const int kills = soak::numberFrom("TESSIVO_SOAK_KILLS", 10);
     soak::Dice dice(1);
     int acknowledged = ScoreManager::MaxDefaultDiamonds;
     int savesCutShort = 0;
+    int besideTheDatabaseFile = 0;
     for (int run = 0; run <= kills; ++run) {
         int reports[2];
         ASSERT_EQ(pipe(reports), 0);
@@ -60,8 +62,16 @@ TEST_F(KillTest, ARestartFindsTheLastAcknowledgedRecordOrTheOneAfterIt) {
         int status = 0;
         waitpid(game, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+
+        // As a backup or a move to another phone would copy it.
+        const std::string database = dataDirectory().path() + "/qmtessivo.sqlite";
+        for (const char* companion : {"-journal", "-wal", "-shm", ".part"}) {
+            besideTheDatabaseFile += std::filesystem::remove(database + companion);
+        }
     }
-    std::printf("total kills %d\ntotal kills_between_write_and_acknowledgement %d\n", kills, savesCutShort);
+    std::printf(
+        "total kills %d\ntotal kills_between_write_and_acknowledgement %d\ntotal files_left_beside_the_database %d\n",
+        kills, savesCutShort, besideTheDatabaseFile);
 }
 
 }  // namespace

@@ -4,10 +4,18 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <initializer_list>
+#include <map>
 
+#include "engine/core/Forever.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/LeftoverLog.h"
 
 namespace engine {
 namespace {
@@ -15,12 +23,18 @@ namespace {
 constexpr mode_t kPrivateFile = 0600;
 constexpr int kBusyWaitMillis = 1000;
 
-// With a write-ahead log a durable commit costs one flush instead of three.
-constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-    "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value TEXT);";
-// Keeps the log's index in memory, so that a full disk can still be read.
+// The table is kept in memory and each change replaces the file whole (see `save`), so the file needs no companion:
+// it is always one sound database of all that was saved, however the game ends, and a copy of it alone holds it all.
+constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value TEXT)";
+// For what SQLite itself writes into the file while taking in what earlier versions left beside it.
+constexpr const char* kDurable = "PRAGMA synchronous = FULL";
+// Takes the write-ahead log that earlier versions kept into the main file, and ends it.
+constexpr const char* kRollbackJournal = "PRAGMA journal_mode = DELETE";
+// Keeps the index of such a log in memory, so that a full disk can still be read.
 constexpr const char* kWithoutSharedIndex = "PRAGMA locking_mode = EXCLUSIVE;";
+// Where an image records its journal mode, 2 for a write-ahead log; a database in memory keeps none.
+constexpr std::size_t kJournalModeAt = 18;
+constexpr char kRollbackMode = 1;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -51,54 +65,196 @@ int checkPages(sqlite3* database) {
     return verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-bool moveAside(const std::string& path) {
+std::string freeAsideName(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int count = 2; ::access(aside.c_str(), F_OK) == 0; ++count) aside = path + ".damaged" + std::to_string(count);
+    return aside;
+}
+
+bool moveAside(const std::string& path) {
+    const std::string aside = freeAsideName(path);
     if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
-    for (const char* companion : {"-wal", "-shm"}) std::rename((path + companion).c_str(), (aside + companion).c_str());
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        std::rename((path + companion).c_str(), (aside + companion).c_str());
+    }
     logError("The saved data is damaged; it is kept as %s", aside.c_str());
     return true;
+}
+
+bool writePrivate(const std::string& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFile);
+    if (file < 0) return false;
+    bool written = true;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        const ssize_t count = ::write(file, bytes.data() + done, bytes.size() - done);
+        written = count > 0 || (count < 0 && errno == EINTR);
+        done += std::max<ssize_t>(count, 0);
+    }
+    return ::close(file) == 0 && written;
+}
+
+/// Keeps the files as they were before the database took in less of its log than the log claims.
+void keepAside(const std::string& path, const LeftoverLog& leftover) {
+    const std::string aside = freeAsideName(path);
+    const bool kept = writePrivate(aside, leftover.mainFile) && writePrivate(aside + "-wal", leftover.log);
+    logError(kept ? "The saved data's log is damaged or cut; it is kept with its database as %s"
+                  : "The saved data's log is damaged or cut, and could not be kept as %s",
+             aside.c_str());
+}
+
+/// False while the database still keeps a write-ahead log, which happens when the disk has no room to end it.
+bool endLog(sqlite3* database) {
+    const Statement mode = prepare(database, kRollbackJournal, {});
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return false;
+    return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))) != "wal";
 }
 
 }  // namespace
 
 void KeyValueTable::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-bool KeyValueTable::open(const std::string& path) {
-    int result = connect(path, "");
-    if (result == SQLITE_IOERR || result == SQLITE_FULL) result = connect(path, kWithoutSharedIndex);
-    if ((result == SQLITE_NOTADB || result == SQLITE_CORRUPT) && moveAside(path)) result = connect(path, "");
-    if (result != SQLITE_OK) logError("Cannot open %s: %s", path.c_str(), sqlite3_errstr(result));
-    return result == SQLITE_OK;
+/// The table of one file, which every `KeyValueTable` open on that file shares.
+struct KeyValueTable::Shared {
+    std::unique_ptr<sqlite3, Closer> database;
+    std::string path;
+    /// What the file holds.
+    std::string saved;
+    /// Whether a full disk has kept the log of an earlier version from ending.
+    bool logPending = false;
+};
+
+namespace {
+
+std::map<std::string, std::weak_ptr<KeyValueTable::Shared>>& openFiles() {
+    static Forever<std::map<std::string, std::weak_ptr<KeyValueTable::Shared>>> files;
+    return *files;
 }
 
-int KeyValueTable::connect(const std::string& path, const char* firstStatements) {
+}  // namespace
+
+bool KeyValueTable::isOpen() const { return shared_ && shared_->database; }
+
+bool KeyValueTable::open(const std::string& path) {
     close();
-    // SQLite would make the file readable by all; its companion files copy the mode that it finds.
+    std::error_code ignored;
+    const std::string absolute = std::filesystem::absolute(path, ignored);
+    if (auto shared = openFiles()[absolute].lock(); shared && shared->database) {
+        shared_ = std::move(shared);
+        return true;
+    }
+    auto shared = std::make_shared<Shared>();
+    shared->path = absolute;
+    LeftoverLog leftover = LeftoverLog::read(absolute);
+    std::string image;
+    int result = load(*shared, "", leftover, image);
+    if (result == SQLITE_IOERR || result == SQLITE_FULL) result = load(*shared, kWithoutSharedIndex, leftover, image);
+    if ((result == SQLITE_NOTADB || result == SQLITE_CORRUPT) && moveAside(absolute)) {
+        leftover = {};
+        result = load(*shared, "", leftover, image);
+    }
+    if (result == SQLITE_OK) result = keep(*shared, std::move(image));
+    if (result != SQLITE_OK) {
+        logError("Cannot open %s: %s", absolute.c_str(), sqlite3_errstr(result));
+        return false;
+    }
+    openFiles()[absolute] = shared;
+    shared_ = std::move(shared);
+    return true;
+}
+
+int KeyValueTable::load(Shared& table, const char* firstStatements, LeftoverLog& leftover, std::string& image) {
+    const std::string& path = table.path;
+    // SQLite would make the file readable by all.
     if (const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFile); made >= 0) {
         ::close(made);
     }
-    sqlite3* database = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
-    database_.reset(database);
-    if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyWaitMillis);
-    for (const char* sql : {firstStatements, kSetUp}) {
-        if (result == SQLITE_OK) result = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> file(opened);
+    if (result == SQLITE_OK) result = sqlite3_busy_timeout(opened, kBusyWaitMillis);
+    for (const char* sql : {firstStatements, kDurable}) {
+        if (result == SQLITE_OK) result = sqlite3_exec(opened, sql, nullptr, nullptr, nullptr);
     }
-    if (result == SQLITE_OK) result = checkPages(database);
-    if (result != SQLITE_OK) close();
+    if (result == SQLITE_OK) result = takeInLog(table, opened, leftover);
+    if (result == SQLITE_OK) result = checkPages(opened);
+    if (result != SQLITE_OK) return result;
+
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(opened, "main", &size, 0);
+    image.assign(reinterpret_cast<const char*>(bytes), bytes ? size : 0);
+    sqlite3_free(bytes);
+    if (image.size() > kJournalModeAt + 1) image[kJournalModeAt] = image[kJournalModeAt + 1] = kRollbackMode;
+    return SQLITE_OK;
+}
+
+int KeyValueTable::takeInLog(Shared& table, sqlite3* file, LeftoverLog& leftover) {
+    // The first read finds the log, if there is one, and rolls back a commit that was cut short.
+    const int result = sqlite3_exec(file, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return result;
+    int framesTaken = -1;
+    int framesCopied = -1;
+    if (leftover.exists() &&
+        sqlite3_wal_checkpoint_v2(file, nullptr, SQLITE_CHECKPOINT_PASSIVE, &framesTaken, &framesCopied) == SQLITE_OK) {
+        if (leftover.claimsMoreThan(std::max(framesTaken, 0))) keepAside(table.path, leftover);
+        leftover = {};
+    }
+    table.logPending = !endLog(file);
+    return SQLITE_OK;
+}
+
+int KeyValueTable::keep(Shared& table, std::string image) {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
+    table.database.reset(opened);
+    if (result == SQLITE_OK && !image.empty()) {
+        auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+        if (bytes) std::memcpy(bytes, image.data(), image.size());
+        const auto size = static_cast<sqlite3_int64>(image.size());
+        result = bytes ? sqlite3_deserialize(opened, "main", bytes, size, size,
+                                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
+                       : SQLITE_NOMEM;
+    }
+    if (result == SQLITE_OK) result = sqlite3_exec(opened, kCreate, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) {
+        table.saved = std::move(image);
+    } else {
+        table.database.reset();
+    }
     return result;
 }
 
+bool KeyValueTable::save(Shared& table) {
+    // A log that a full disk kept from ending would be laid over the new file at the next start.
+    if (table.logPending) {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(table.path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        const std::unique_ptr<sqlite3, Closer> file(opened);
+        table.logPending = !endLog(opened);
+        if (table.logPending) {
+            logError("Cannot save: the log beside %s cannot be ended", table.path.c_str());
+            return false;
+        }
+    }
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(table.database.get(), "main", &size, 0);
+    std::string image(reinterpret_cast<const char*>(bytes), bytes ? size : 0);
+    sqlite3_free(bytes);
+    // Written aside, flushed and renamed over the file, so that the file is either the old table or the new one.
+    if (image.empty() || !Files::get().write(table.path, image)) return false;
+    table.saved = std::move(image);
+    return true;
+}
+
 std::optional<std::string> KeyValueTable::get(std::string_view key) const {
-    if (!database_) return std::nullopt;
-    Statement query = prepare(database_.get(), "SELECT value FROM data WHERE key = ?", {key});
-    const int result = query ? sqlite3_step(query.get()) : sqlite3_errcode(database_.get());
+    if (!isOpen()) return std::nullopt;
+    sqlite3* database = shared_->database.get();
+    Statement query = prepare(database, "SELECT value FROM data WHERE key = ?", {key});
+    const int result = query ? sqlite3_step(query.get()) : sqlite3_errcode(database);
     if (result == SQLITE_DONE) return std::nullopt;
     if (result != SQLITE_ROW) {
         logError("Cannot read the saved data: %s", sqlite3_errstr(result));
         query.reset();
-        database_.reset();
+        shared_->database.reset();
         return std::nullopt;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
@@ -106,13 +262,19 @@ std::optional<std::string> KeyValueTable::get(std::string_view key) const {
 }
 
 bool KeyValueTable::set(std::string_view key, std::string_view value) {
-    return change(database_.get(), "INSERT OR REPLACE INTO data(key, value) VALUES (?, ?)", {key, value});
+    return commit("INSERT OR REPLACE INTO data(key, value) VALUES (?, ?)", {key, value});
 }
 
-bool KeyValueTable::remove(std::string_view key) {
-    return change(database_.get(), "DELETE FROM data WHERE key = ?", {key});
-}
+bool KeyValueTable::remove(std::string_view key) { return commit("DELETE FROM data WHERE key = ?", {key}); }
 
-bool KeyValueTable::clear() { return change(database_.get(), "DELETE FROM data", {}); }
+bool KeyValueTable::clear() { return commit("DELETE FROM data", {}); }
+
+bool KeyValueTable::commit(const char* sql, std::initializer_list<std::string_view> parameters) {
+    if (!change(isOpen() ? shared_->database.get() : nullptr, sql, parameters)) return false;
+    if (save(*shared_)) return true;
+    // The table goes back to what the file holds, as the caller keeps what it could not save.
+    keep(*shared_, shared_->saved);
+    return false;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,14 +10,22 @@ struct sqlite3;
 
 namespace engine {
 
-/// Texts by key in an SQLite file, table `data(key, value)`. Each write is on disk when it returns true; a failed one
-/// is logged and returns false. A closed table holds nothing and refuses writes.
+struct LeftoverLog;
+
+/// Texts by key in an SQLite file, table `data(key, value)`. The table is read whole when it opens, and each change
+/// replaces the file whole: the file is always the table as it was before a change or after it, and needs nothing
+/// beside it. Each write is on disk when it returns true; a failed one is logged, returns false and leaves the table
+/// as the file holds it. Tables open on one file share their rows. A closed table holds nothing and refuses writes.
 class KeyValueTable {
 public:
-    /// Opens or makes the file. One that is not a sound database is moved aside and a new one takes its place.
+    struct Shared;
+
+    /// Opens or makes the file. One that is not a sound database is moved aside and a new one takes its place. A log
+    /// that an earlier version left beside it is taken in; when it holds more than the database could take in, both
+    /// files are kept aside as they were and the table goes on with what could be read.
     bool open(const std::string& path);
-    void close() { database_.reset(); }
-    bool isOpen() const { return database_ != nullptr; }
+    void close() { shared_.reset(); }
+    bool isOpen() const;
 
     /// A read that fails closes the table, or the caller would take the row for a missing one and write over it.
     std::optional<std::string> get(std::string_view key) const;
@@ -30,9 +39,15 @@ private:
         void operator()(sqlite3* database) const;
     };
 
-    int connect(const std::string& path, const char* firstStatements);
+    /// Reads the file's database into `image`, once SQLite has taken in what earlier versions left beside it.
+    static int load(Shared& table, const char* firstStatements, LeftoverLog& leftover, std::string& image);
+    static int takeInLog(Shared& table, sqlite3* file, LeftoverLog& leftover);
+    /// Makes the rows in memory from an image of the file.
+    static int keep(Shared& table, std::string image);
+    static bool save(Shared& table);
+    bool commit(const char* sql, std::initializer_list<std::string_view> parameters);
 
-    mutable std::unique_ptr<sqlite3, Closer> database_;
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace engine

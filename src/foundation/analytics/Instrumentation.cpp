@@ -147,14 +147,25 @@ void Instrumentation::sendMessage(const std::string& json) {
 
 void Instrumentation::onHttpRequestCompleted(const engine::HttpResponse& response) {
     sending_ = false;
-    if (!response.ok() || queue_.size() < uploading_.events.size()) return;
+    if (!response.ok()) return;
 
-    // The queue may have gone to the backlog, and filled again, while the upload was under way.
-    for (const InstEvent& sent : uploading_.events) {
-        if (sent.eventId != queue_.front().eventId) break;
+    auto sent = uploading_.events.begin();
+    for (; sent != uploading_.events.end() && !queue_.empty() && sent->eventId == queue_.front().eventId; ++sent) {
         queue_.pop_front();
     }
+    // The rest went to the backlog while the upload was under way, and the queue may have filled again since.
+    if (sent != uploading_.events.end()) forgetStoredEvents({sent, uploading_.events.end()});
     if (std::exchange(retry_, false)) sendEvent(false);
+}
+
+void Instrumentation::forgetStoredEvents(const std::vector<InstEvent>& events) {
+    Storage::DataStore& cache = AppManager::getCache();
+    InstMessage backlog = deserializeInstMessage(cache.getKey(kBacklogKey));
+    const auto wasSent = [&](const InstEvent& stored) {
+        return std::ranges::any_of(events, [&](const InstEvent& sent) { return sent.eventId == stored.eventId; });
+    };
+    if (std::erase_if(backlog.events, wasSent) == 0) return;
+    cache.setKey(kBacklogKey, backlog.events.empty() ? std::string{} : serializeInstMessage(backlog));
 }
 
 bool Instrumentation::storeDataToDisk() {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/analytics/InstEvent.h"
 
@@ -46,6 +47,8 @@ private:
     void addEventToQueue(InstEvent event, bool force);
     void sendMessage(const std::string& json);
     void onHttpRequestCompleted(const engine::HttpResponse& response);
+    /// Takes events that the server has acknowledged out of the stored backlog.
+    void forgetStoredEvents(const std::vector<InstEvent>& events);
 
     std::string uploadUrl_;
     InstMessage uploading_;

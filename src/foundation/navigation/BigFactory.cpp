@@ -60,6 +60,10 @@ engine::Scene* BigFactory::createScene(const std::string& pageName, const std::s
     return dynamic_cast<engine::Scene*>(createNode(creatorIdOf(pageName), uri));
 }
 
+bool BigFactory::canCreateScene(const std::string& pageName) const {
+    return pageName == PageName::kSplashScreen || creatorOf(creatorIdOf(pageName)).node != nullptr;
+}
+
 engine::Node* BigFactory::createLayer(const std::string& uri) const {
     return createNode(Url::getParam(uri, "id"), uri);
 }

@@ -31,6 +31,8 @@ public:
     engine::Node* createNode(const std::string& id, const std::string& uri) const;
     /// The scene of a `PageName`; null too when its creator makes something else.
     engine::Scene* createScene(const std::string& pageName, const std::string& uri) const;
+    /// Whether a creator is registered for the scene of a `PageName`.
+    bool canCreateScene(const std::string& pageName) const;
     /// The node of the URI's "id" parameter.
     engine::Node* createLayer(const std::string& uri) const;
     /// `createCustomFn("create::adsloader", config).as<Loader>()`

@@ -61,13 +61,24 @@ History& history() {
     return *uris;
 }
 
+const char* pageNameOf(const std::string& uri) {
+    const std::string id = Url::getParam(uri, "id");
+    for (const auto& [pageId, pageName] : kPageNames) {
+        if (pageId == id) return pageName;
+    }
+    return PageName::kHomePage;
+}
+
 bool navigateToUriImpl(const std::string& uri) {
     const bool replacing = Director::get().runningScene() != nullptr;
     engine::logDebug("QmLog::Navigator: opening %s", uri.c_str());
-    if (replacing) Instrumentation::getInstance().logEvent(EventType::PageOut);
-    Instrumentation::getInstance().logEventWithContext(EventType::PageIn, uri);
-
-    engine::Scene* scene = getSceneFromUri(uri);
+    // A page that cannot be built is not reported as left or entered, so that later events keep their page.
+    engine::Scene* scene = nullptr;
+    if (BigFactory::getInstance().canCreateScene(pageNameOf(uri))) {
+        if (replacing) Instrumentation::getInstance().logEvent(EventType::PageOut);
+        Instrumentation::getInstance().logEventWithContext(EventType::PageIn, uri);
+        scene = getSceneFromUri(uri);
+    }
     if (!scene) {
         engine::logError("There is no scene for the id \"%s\"", Url::getParam(uri, "id").c_str());
         return false;
@@ -160,11 +171,7 @@ bool isLayerUri(const std::string& uri) { return Utilities::contains(uri, "apppr
 const History& getHistory() { return history(); }
 
 engine::Scene* getSceneFromUri(const std::string& uri) {
-    const std::string id = Url::getParam(uri, "id");
-    for (const auto& [pageId, pageName] : kPageNames) {
-        if (pageId == id) return BigFactory::getInstance().createScene(pageName, uri);
-    }
-    return BigFactory::getInstance().createScene(PageName::kHomePage, uri);
+    return BigFactory::getInstance().createScene(pageNameOf(uri), uri);
 }
 
 engine::Node* getLayerFromUri(const std::string& uri) { return BigFactory::getInstance().createLayer(uri); }

@@ -1,7 +1,10 @@
 #include "foundation/storage/DataStore.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
+#include "engine/app/Director.h"
 #include "engine/core/Log.h"
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/json/CSJsonDictionary.h"
@@ -19,6 +22,9 @@ using Common::ProfiledScope;
 using Common::SharedObject;
 using Common::Utilities::format;
 
+/// How often a save that the disk refused is tried again while the game runs.
+constexpr float kSecondsBetweenTries = 5;
+
 bool isStorageDisabled() { return Services::AppManager::config().disablePersistentStorage(); }
 
 }  // namespace
@@ -26,6 +32,8 @@ bool isStorageDisabled() { return Services::AppManager::config().disablePersiste
 DataStore::DataStore(const std::string& name, DataStoreType type, const std::string& version, bool purge) {
     Initialize(name, type, version, purge);
 }
+
+DataStore::~DataStore() { engine::Director::get().serviceNode().unschedule(retryKey()); }
 
 void DataStore::Initialize(const std::string& name, DataStoreType type, const std::string& version, bool purge) {
     type_ = type;
@@ -59,6 +67,10 @@ int DataStore::getIntKey(const std::string& key, int defaultValue) const {
 
 bool DataStore::setKey(const std::string& key, const std::string& value) {
     if (isStorageDisabled()) return true;
+    if (key.empty()) {
+        engine::logError("QmLog:DataStore::setKey: a value without a key is not kept");
+        return false;
+    }
     const std::string canonical = getCanonicalKey(key);
     if (type_ == DataStoreType::ResponseCache) {
         packet_.dataMap[canonical] = canonical;
@@ -69,10 +81,20 @@ bool DataStore::setKey(const std::string& key, const std::string& value) {
     unsaved_ = type_ != DataStoreType::InMemory && !pushToPersistentStore();
     if (!unsaved_) return true;
     engine::logError("QmLog:DataStore::setKey: [%s] could not be saved", canonical.c_str());
+    // A player may free room and play on for a long time, or be killed, before the game next goes to the background.
+    engine::Director::get().serviceNode().schedule(retryKey(), kSecondsBetweenTries, [this] { saveUnsaved(); });
     return false;
 }
 
-void DataStore::saveUnsaved() { unsaved_ = unsaved_ && !pushToPersistentStore(); }
+void DataStore::saveUnsaved() {
+    unsaved_ = unsaved_ && !pushToPersistentStore();
+    if (!unsaved_) engine::Director::get().serviceNode().unschedule(retryKey());
+}
+
+std::string DataStore::retryKey() const {
+    // Two stores may stand for one row, as a restart makes them in tests.
+    return format("DataStore.saveUnsaved.{0}.{1}", storeKey_, std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+}
 
 SharedObject DataStore::getObject(const std::string& key, const Parser& parser) {
     const std::string canonical = getCanonicalKey(key);
@@ -130,7 +152,11 @@ std::string DataStore::serialize(const DataStorePacket& packet) {
 DataStorePacket DataStore::deserialize(const std::string& text) const {
     Services::CSJsonDictionary json;
     if (!json.initWithDescription(text)) return {storeKey_, version_, {}};
-    return {json.getItemStringValue("packetName"), json.getItemStringValue("version"), json.getPairs("dataMap")};
+    DataStorePacket packet{json.getItemStringValue("packetName"), json.getItemStringValue("version"),
+                           json.getPairs("dataMap")};
+    // Earlier versions kept a count under an empty key; nothing reads it.
+    packet.dataMap.erase(getCanonicalKey(""));
+    return packet;
 }
 
 bool DataStore::pushToPersistentStore() {

@@ -30,6 +30,7 @@ public:
 
     DataStore(const std::string& name, DataStoreType type, const std::string& version = kDefaultVersion,
               bool purge = false);
+    ~DataStore();
     DataStore(const DataStore&) = delete;
     DataStore& operator=(const DataStore&) = delete;
 
@@ -37,7 +38,8 @@ public:
     std::string getKey(const std::string& key) const;
     /// The value as a decimal number, or the default when it is empty.
     int getIntKey(const std::string& key, int defaultValue) const;
-    /// False when the table could not be written. The value can then still be read, and goes out with the next write.
+    /// False when the table could not be written. The value can then still be read; it goes out with the next write,
+    /// or when it is tried again every few seconds while the game runs. An empty key keeps nothing.
     bool setKey(const std::string& key, const std::string& value);
     /// Tries again to write what could not be saved, if there is any.
     void saveUnsaved();
@@ -66,6 +68,7 @@ private:
     DataStorePacket pullFromPersistentStore(bool force) const;
     DataStorePacket migrateAndGetDeprecatedSettings() const;
     void purgeStore();
+    std::string retryKey() const;
 
     std::string storeKey_;
     std::string version_;

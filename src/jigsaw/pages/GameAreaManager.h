@@ -26,8 +26,9 @@ struct LevelFailedData;
 /// result and leads back to the map or into a replay. Each of these happens once, however often it is asked for.
 class GameAreaManager : public StoryAppCommon::GameAreaManagerBase {
 public:
-    /// The user setting that counts the plays started without an ad. Players' devices hold it under the empty key.
-    static constexpr char InterstitialAdSkipCountKey[] = "";
+    /// The user setting that counts the plays started without an ad. Earlier versions kept it under the empty key,
+    /// which the store drops: the count then starts again from 0.
+    static constexpr char InterstitialAdSkipCountKey[] = "interstitial_ad_skip_count";
 
     static GameAreaManager* create(const std::string& uri) { return engine::make<GameAreaManager>(uri); }
     explicit GameAreaManager(std::string uri);

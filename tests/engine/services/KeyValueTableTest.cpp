@@ -4,6 +4,7 @@
 #include "engine/storage/KeyValueTable.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/LoggedTable.h"
 
 namespace fs = std::filesystem;
 
@@ -31,19 +32,17 @@ TEST_F(KeyValueTableTest, KeepsAnyTextAcrossAReopening) {
     EXPECT_EQ(table_.get("gone"), std::nullopt);
 }
 
-TEST_F(KeyValueTableTest, ARowThatCouldNotBeReadIsNotWrittenOver) {
-    // Too large for SQLite's cache, so that reading it needs the disk.
-    const std::string progress(5'000'000, 'p');
-    ASSERT_TRUE(table_.open(path_) && table_.set("key", progress) && table_.open(path_));
-    const std::string whole = *engine::Files::get().read(path_);
-    fs::resize_file(path_, whole.size() / 10);
-    EXPECT_EQ(table_.get("key"), std::nullopt);
-
-    dataDirectory().write("table.sqlite", whole);
-    EXPECT_FALSE(table_.set("key", "a new player"));
-    EXPECT_EQ(takeErrors().size(), 2u);
-    ASSERT_TRUE(table_.open(path_));
+TEST_F(KeyValueTableTest, AFileDamagedUnderAnOpenTableIsWrittenWholeAgain) {
+    const std::string progress(500'000, 'p');
+    ASSERT_TRUE(table_.open(path_) && table_.set("key", progress));
+    fs::resize_file(path_, fs::file_size(path_) / 10);
     EXPECT_TRUE(table_.get("key") == progress);
+    EXPECT_TRUE(table_.set("other", "1"));
+
+    engine::KeyValueTable reopened;
+    table_.close();
+    ASSERT_TRUE(reopened.open(path_));
+    EXPECT_TRUE(reopened.get("key") == progress);
 }
 
 TEST_F(KeyValueTableTest, DamagedFilesAreMovedAsideAndNoneIsLost) {
@@ -77,6 +76,79 @@ TEST_F(KeyValueTableTest, AFullDiskCanStillBeReadAndItsFailedWriteIsReported) {
     EXPECT_EQ(takeErrors().size(), 1u);
     EXPECT_EQ(table_.get("key"), "saved");
     EXPECT_TRUE(table_.set("key", "there is room again"));
+}
+
+TEST_F(KeyValueTableTest, TheMainFileAloneHoldsEveryCommit) {
+    ASSERT_TRUE(table_.open(path_) && table_.set("kept", "1") && table_.set("changed", "old"));
+    EXPECT_TRUE(table_.set("changed", "new") && table_.remove("kept"));
+
+    // As a backup or a move to another phone copies it, while the game runs.
+    engine::KeyValueTable copy;
+    ASSERT_TRUE(copy.open(dataDirectory().write("copy.sqlite", *engine::Files::get().read(path_))));
+    EXPECT_EQ(copy.get("changed"), "new");
+    EXPECT_EQ(copy.get("kept"), std::nullopt);
+    for (const char* companion : {"-wal", "-journal"}) EXPECT_FALSE(fs::exists(path_ + companion)) << companion;
+}
+
+TEST_F(KeyValueTableTest, AnEarlierVersionsLogIsTakenInAndKeptAsideWhenItIsDamaged) {
+    const auto old = support::LoggedTable::make({{"a", std::string(3000, 'a')}, {"b", std::string(3000, 'b')}});
+    const auto changed = [&](auto change) {
+        support::LoggedTable table = old;
+        change(table.log);
+        return table;
+    };
+    const std::size_t lastFrame = old.log.size() - 4096 - 24;
+    struct Case {
+        const char* name;
+        support::LoggedTable files;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"whole", old, {"a", "b"}},
+        {"last frame damaged", changed([&](std::string& log) { log[lastFrame + 100] ^= 1; }), {"a"}},
+        {"cut in the last frame", changed([&](std::string& log) { log.resize(log.size() - 100); }), {"a"}},
+        {"header damaged", changed([](std::string& log) { log[12] ^= 1; }), {}},
+        {"no log header", changed([](std::string& log) { log.replace(0, 4, "junk"); }), {}},
+        {"without its database", {"", old.log}, {}},
+    };
+    for (const Case& test : cases) {
+        fs::remove_all(dataDirectory().path());
+        fs::create_directories(dataDirectory().path());
+        test.files.writeTo(path_);
+        ASSERT_TRUE(table_.open(path_)) << test.name;
+        for (const char* key : {"a", "b"}) {
+            const bool kept = std::ranges::find(test.rows, key) != test.rows.end();
+            EXPECT_EQ(table_.get(key).has_value(), kept) << test.name << ": " << key;
+        }
+        EXPECT_FALSE(fs::exists(path_ + "-wal")) << test.name;
+        const bool damaged = test.rows.size() < 2;
+        EXPECT_EQ(takeErrors().size(), damaged ? 1u : 0u) << test.name;
+        if (!damaged) continue;
+        EXPECT_EQ(engine::Files::get().read(path_ + ".damaged"), test.files.mainFile) << test.name;
+        EXPECT_EQ(engine::Files::get().read(path_ + ".damaged-wal"), test.files.log) << test.name;
+        EXPECT_TRUE(table_.set("b", "saved again")) << test.name;
+    }
+}
+
+TEST_F(KeyValueTableTest, AnEarlierVersionsLogThatAFullDiskKeepsIsEndedBeforeTheFirstSave) {
+    support::LoggedTable::make({{"a", "1"}}).writeTo(path_);
+    bool opened = false, written = false;
+    {
+        const support::FullDisk full;
+        opened = table_.open(path_);
+        written = table_.set("b", "2");
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(table_.get("a"), "1");
+    takeErrors();
+
+    EXPECT_TRUE(table_.set("b", "2"));
+    EXPECT_FALSE(fs::exists(path_ + "-wal"));
+    table_.close();
+    ASSERT_TRUE(table_.open(path_));
+    EXPECT_EQ(table_.get("a"), "1");
+    EXPECT_EQ(table_.get("b"), "2");
 }
 
 }  // namespace

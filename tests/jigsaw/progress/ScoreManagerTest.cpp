@@ -1,4 +1,5 @@
 #include <climits>
+#include <filesystem>
 
 #include "engine/input/Events.h"
 #include "foundation/services/AppManager.h"
@@ -135,6 +136,39 @@ TEST_F(ScoreManagerTest, ThePositionMovesThroughTheLandsAndOutlastsARestart) {
     winLevels(53);
     EXPECT_EQ(position(), "mlevel7level7 invalidlevel0");
     EXPECT_EQ(scores().getUserScore().totalStars, 128);
+}
+
+TEST_F(ScoreManagerTest, TheDatabaseFileAloneHoldsTheLastSave) {
+    namespace fs = std::filesystem;
+    enum class Leaving { ToTheBackground, ByClosing, Killed };
+    const fs::path folder = dataDirectory().path();
+    const fs::path database = folder / "qmtessivo.sqlite";
+    // As a backup or a move to another phone takes it: the one file, without whatever lies beside it.
+    const fs::path copy = folder / "copy";
+    int won = 0;
+    for (const Leaving leaving : {Leaving::ToTheBackground, Leaving::ByClosing, Leaving::Killed}) {
+        ++won;
+        inOwnProcess([&] {
+            boot();
+            winLevels(1);
+            scores().addDiamonds(won);
+            if (leaving == Leaving::Killed) return;
+            engine::Director::get().enterBackground();
+            if (leaving == Leaving::ToTheBackground) fs::copy_file(database, copy);
+            engine::Director::get().end();
+            stepFrame();
+        });
+        if (leaving != Leaving::ToTheBackground) fs::copy_file(database, copy);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path() != copy) fs::remove_all(entry);
+        }
+        fs::rename(copy, database);
+        inOwnProcess([&] {
+            boot();
+            EXPECT_EQ(levelsWon(), won);
+            EXPECT_EQ(diamonds(), ScoreManager::MaxDefaultDiamonds + won * (won + 1) / 2);
+        });
+    }
 }
 
 TEST_F(ScoreManagerTest, AnExchangeNeedsItsFullPriceAndAnnouncesBothCounters) {

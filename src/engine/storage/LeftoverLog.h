@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// A write-ahead log that an earlier version of the table left beside the main file, read before the database opens
+/// so that the files can be kept as they were when the database takes in less than the log holds.
+struct LeftoverLog {
+    /// Reads the log beside `path`, if it has anything in it.
+    static LeftoverLog read(const std::string& path);
+
+    bool exists() const { return !log.empty(); }
+    /// Whether the database, having taken in `framesTaken` frames of the log, holds less than the log claims.
+    bool claimsMoreThan(long framesTaken) const { return !readable || claimedFrames > framesTaken; }
+
+    std::string mainFile;
+    std::string log;
+    /// Whether the log's header makes sense.
+    bool readable = false;
+    /// Frames up to the last one that belongs to the log's current run, whole or not.
+    long claimedFrames = 0;
+};
+
+}  // namespace engine
