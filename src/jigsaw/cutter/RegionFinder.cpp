@@ -1,7 +1,6 @@
 #include "jigsaw/cutter/RegionFinder.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace QmApp::JigsawCommon {
@@ -16,14 +15,14 @@ constexpr int kEast = 1;
 constexpr HorizontalSegment kNoRun{{-1, 0}, {0, 0}};
 
 /// The rim is a line's first step: it stops the paint, but not the search for the next run.
-constexpr auto kCellOfAlpha = [] {
-    using enum RegionFinder::Cell;
-    std::array<std::uint8_t, 256> cells{kClear};
-    for (int alpha = 1; alpha < std::ssize(cells); ++alpha) {
-        cells[alpha] = alpha < borderAlpha ? kSoftEdge : alpha == borderAlpha ? kRim : kLine;
-    }
-    return cells;
-}();
+constexpr std::uint8_t cellOfAlpha(std::uint8_t alpha) {
+    // Comparisons rather than a table, so that many pixels are sorted at once.
+    return static_cast<std::uint8_t>((alpha != 0) + (alpha >= borderAlpha) + (alpha > borderAlpha));
+}
+static_assert(cellOfAlpha(0) == RegionFinder::kClear && cellOfAlpha(1) == RegionFinder::kSoftEdge &&
+              cellOfAlpha(borderAlpha - 1) == RegionFinder::kSoftEdge &&
+              cellOfAlpha(borderAlpha) == RegionFinder::kRim && cellOfAlpha(borderAlpha + 1) == RegionFinder::kLine &&
+              cellOfAlpha(255) == RegionFinder::kLine);
 
 bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
     return std::abs(a.left.x - b.left.x) <= 1 && std::abs(a.right.x - b.right.x) <= 1;
@@ -33,11 +32,9 @@ bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
 
 RegionFinder::RegionFinder(const engine::Image& mask)
     : width_(mask.width), height_(mask.height), cells_(mask.pixels.size() / 4), lastRunOfRow_(mask.height, kNoRun) {
-    const std::uint8_t* rgba = mask.pixels.data();
-    const std::uint8_t* const cellOfAlpha = kCellOfAlpha.data();
-    for (std::uint8_t *cell = cells_.data(), *end = cell + cells_.size(); cell != end; ++cell, rgba += 4) {
-        *cell = cellOfAlpha[rgba[3]];
-    }
+    const std::uint8_t* __restrict const rgba = mask.pixels.data();
+    std::uint8_t* __restrict const cells = cells_.data();
+    for (std::size_t pixel = 0; pixel < cells_.size(); ++pixel) cells[pixel] = cellOfAlpha(rgba[4 * pixel + 3]);
 }
 
 std::vector<Region> RegionFinder::findRegions() {
