@@ -163,9 +163,9 @@ ImagePieces getSpriteListFromPointList(const Image& picture, const Image& mask, 
         pieces.push_back(std::move(piece));
     }
     if (picture.hasAlpha()) {
-        dealPixels<4>(picture, mask, finder.cells().data(), placed);
+        dealPixels<4>(picture, mask, finder.cells(), placed);
     } else {
-        dealPixels<3>(picture, mask, finder.cells().data(), placed);
+        dealPixels<3>(picture, mask, finder.cells(), placed);
     }
     return pieces;
 }
