@@ -65,7 +65,7 @@ protected:
     void SetUp() override { launch(); }
 };
 
-TEST_F(Speed, cut) { report("cut", ratioOf(cutting(kLastMask, 63), decodingTheLastLevel(), 5), 0.25); }
+TEST_F(Speed, cut) { report("cut", ratioOf(cutting(kLastMask, 63), decodingTheLastLevel(), 5), 0.2); }
 
 TEST_F(Speed, cut_growth) { report("cut_growth", ratioOf(cutting(kLastMask, 63), cutting(kFirstMask, 6), 5), 1.2); }
 

@@ -36,8 +36,10 @@ std::string runFrames(JNIEnv* env, int width, int height) {
     const auto host = jni::findClass(env, "com/quillmoor/host/Host");
     const jmethodID deliverAnswers = env->GetStaticMethodID(host.get(), "deliverAnswers", "()V");
 
-    engine::Audio::get().useDevice();
+    // The splash plays no sound, so the sound device opens after its first frame rather than before it.
+    int framesBeforeSound = 1;
     std::string problem = engine::Director::get().runInWindow({kWindowTitle, width, height}, [&] {
+        if (framesBeforeSound >= 0 && framesBeforeSound-- == 0) engine::Audio::get().useDevice();
         env->CallStaticVoidMethod(host.get(), deliverAnswers);
         jni::clearException(env, "deliverAnswers");
     });

@@ -44,6 +44,8 @@ void Director::showScene(Scene* scene) {
 
 void Director::post(std::function<void()> callback) { serviceNode_->run(act::call(std::move(callback))); }
 
+void Director::prepare(Texture& texture) { renderer_->prepare(texture); }
+
 void Director::startAnimation() {
     animating_ = true;
     lastFrameTime_ = Clock::get().steadySeconds();

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Renderer;
+class Texture;
 struct DrawList;
 
 struct WindowOptions {
@@ -36,6 +37,8 @@ public:
     Node& serviceNode() { return *serviceNode_; }
     /// Calls back on the next frame.
     void post(std::function<void()> callback);
+    /// Readies a texture for drawing ahead of the frame that first shows it.
+    void prepare(Texture& texture);
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double animationInterval() const { return animationInterval_; }

@@ -13,6 +13,8 @@ public:
     virtual void present(const DrawList& frame) = 0;
     /// Draws a frame over a plain ground and reads it back as RGBA.
     virtual Image capture(const DrawList& frame, Color ground) = 0;
+    /// Makes ready what the first draw of a texture would, so that the frame that first shows it is not held up.
+    virtual void prepare(Texture& /*texture*/) {}
 
 protected:
     static Image& imageOf(Texture& texture) { return texture.image_; }

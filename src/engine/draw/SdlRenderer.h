@@ -12,6 +12,7 @@ public:
     explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer);
 
     void present(const DrawList& frame) override;
+    void prepare(Texture& texture) override { upload(texture); }
     Image capture(const DrawList& frame, Color ground) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "foundation/scenes/SplashScene.h"
 
+#include "engine/core/Forever.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/navigation/Navigator.h"
@@ -14,6 +15,11 @@ using namespace Common;
 
 constexpr float kSplashSeconds = 0.1f;
 
+std::function<void()>& homePageWarmUp() {
+    static engine::Forever<std::function<void()>> warmUp;
+    return *warmUp;
+}
+
 }  // namespace
 
 SplashScene::SplashScene(const std::string& /*uri*/) {
@@ -25,7 +31,13 @@ SplashScene::SplashScene(const std::string& /*uri*/) {
     ground->addChild(picture);
     addChild(ground);
     runAfter(kSplashSeconds, [this] { disposeSplashScene(); });
+    // From the frame after the first, which shows the splash.
+    runAfter(0, [] {
+        if (homePageWarmUp()) homePageWarmUp()();
+    });
 }
+
+void SplashScene::setHomePageWarmUp(std::function<void()> warmUp) { homePageWarmUp() = std::move(warmUp); }
 
 void SplashScene::disposeSplashScene() { Services::Navigator::navigateToHome(); }
 

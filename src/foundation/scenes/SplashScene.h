@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "foundation/scenes/BaseScene.h"
@@ -13,6 +14,9 @@ public:
 
     /// Goes on to the home page.
     void disposeSplashScene();
+
+    /// Work that makes the home page quicker to show, done while the splash waits on the screen.
+    static void setHomePageWarmUp(std::function<void()> warmUp);
 };
 
 }  // namespace QmApp::Scenes

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 #include "engine/core/Log.h"
 #include "jigsaw/cutter/RegionFinder.h"
@@ -19,14 +21,25 @@ namespace {
 /// Sides whose fills differ by no more than this count as equally heavy.
 constexpr float kLevelTolerance = 20;
 
-/// A piece fades out as the mask's alpha rises towards that of a line.
-constexpr auto kPieceAlphaOfMaskAlpha = [] {
-    std::array<std::uint8_t, 256> alphas{};
-    for (int alpha = 0; alpha < borderAlpha; ++alpha) {
-        alphas[alpha] = static_cast<std::uint8_t>(255.0f - static_cast<float>(alpha) * (255.0f / borderAlpha));
+/// A piece fades out as the mask's alpha rises towards that of a line: 255 - alpha × (255 ÷ 200) in single precision,
+/// cut towards zero.
+constexpr std::uint8_t pieceAlphaOfMaskAlpha(std::uint8_t alpha) {
+    return alpha < borderAlpha ? static_cast<std::uint8_t>(255.0f - static_cast<float>(alpha) * (255.0f / borderAlpha))
+                               : 0;
+}
+
+/// The same in whole numbers, which the processor can work out for many pixels at once.
+constexpr std::uint32_t quickPieceAlphaOfMaskAlpha(std::uint32_t alpha) {
+    // (51000 - 255 × alpha) ÷ 200, with the division as a multiplication and a shift.
+    return alpha < borderAlpha ? ((51000 - 255 * alpha) * 5243) >> 20 : 0;
+}
+
+static_assert([] {
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        if (quickPieceAlphaOfMaskAlpha(alpha) != pieceAlphaOfMaskAlpha(static_cast<std::uint8_t>(alpha))) return false;
     }
-    return alphas;
-}();
+    return true;
+}());
 
 bool isEq(float a, float b) { return std::abs(a - b) <= kLevelTolerance; }
 bool isGt(float a, float b) { return !isEq(a, b) && a >= b; }
@@ -80,43 +93,80 @@ ImagePieceMeta extractImagePieceUsingPointList(const Region& region, Box box, in
     return piece;
 }
 
-/// Where the pixels of one kind of cell go: the picture's (x, y) lands at `origin + y * stride + 4 * x` of `pixels`.
-struct Destination {
-    std::uint8_t* pixels;
-    std::ptrdiff_t origin;
-    std::ptrdiff_t stride;
+/// A piece's pixel: the picture's colour under an alpha that fades with the mask's.
+template <int kChannels>
+void copyPixel(const std::uint8_t* colour, const std::uint8_t* rgba, std::uint8_t* target) {
+    if constexpr (kChannels == 4 && std::endian::native == std::endian::little) {
+        // A pixel is a word, and the picture's own alpha gives way to the piece's.
+        std::uint32_t pixel, line;
+        std::memcpy(&pixel, colour, 4);
+        std::memcpy(&line, rgba, 4);
+        pixel = (pixel & 0x00ffffffu) | quickPieceAlphaOfMaskAlpha(line >> 24) << 24;
+        std::memcpy(target, &pixel, 4);
+    } else {
+        std::memcpy(target, colour, 3);
+        target[3] = static_cast<std::uint8_t>(quickPieceAlphaOfMaskAlpha(rgba[3]));
+    }
+}
+
+struct Placed {
+    Box box;
+    Image* image;
 };
 
-/// Reads the picture once, straight through, so that the time does not grow with the number of pieces.
-void dealPixels(const Image& picture, const Image& mask, const std::uint8_t* cell, const Destination* destinations) {
-    const std::uint8_t* const pieceAlphas = kPieceAlphaOfMaskAlpha.data();
+/// Reads the picture once, straight through, and sends each pixel to the piece of its cell, or to a scratch row when
+/// it has none. The work is the same for every pixel, so that the time does not grow with the number of pieces.
+template <int kChannels>
+void dealPixels(const Image& picture, const Image& mask, const std::uint8_t* cells, const std::vector<Placed>& pieces) {
+    const int width = mask.width, height = mask.height;
+    std::vector<std::uint8_t> scratch(4 * static_cast<std::size_t>(width));
+    // By cell, the address of the piece's pixel at x = 0 of this row, which may lie outside the piece.
+    std::array<std::uintptr_t, 256> rows;
+    rows.fill(reinterpret_cast<std::uintptr_t>(scratch.data()));
+    std::vector<std::size_t> byTop(pieces.size());
+    std::iota(byTop.begin(), byTop.end(), 0);
+    std::ranges::stable_sort(byTop, {}, [&](std::size_t piece) { return pieces[piece].box.y; });
+    std::vector<std::size_t> open;  // The pieces that this row crosses.
+    auto next = byTop.begin();
+
     const std::uint8_t* colour = picture.pixels.data();
-    const std::uint8_t* line = mask.pixels.data();
-    const int width = mask.width, height = mask.height, channels = picture.channels;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x, ++cell, colour += channels, line += 4) {
-            const Destination& to = destinations[*cell];
-            std::uint8_t* const target = to.pixels + (to.origin + y * to.stride + 4 * x);
-            std::memcpy(target, colour, 3);
-            target[3] = pieceAlphas[line[3]];
+    const std::uint8_t* rgba = mask.pixels.data();
+    for (int y = 0; y < height; ++y, cells += width) {
+        for (; next != byTop.end() && pieces[*next].box.y == y; ++next) {
+            const Placed& piece = pieces[*next];
+            rows[RegionFinder::kFirstRegion + *next] =
+                reinterpret_cast<std::uintptr_t>(piece.image->pixels.data()) - 4 * piece.box.x;
+            open.push_back(*next);
         }
+        for (int x = 0; x < width; ++x, colour += kChannels, rgba += 4) {
+            copyPixel<kChannels>(colour, rgba, reinterpret_cast<std::uint8_t*>(rows[cells[x]] + 4 * x));
+        }
+        std::erase_if(open, [&](std::size_t index) {
+            const Box& box = pieces[index].box;
+            std::uintptr_t& row = rows[RegionFinder::kFirstRegion + index];
+            const bool ended = y + 1 == box.y + box.height;
+            row = ended ? reinterpret_cast<std::uintptr_t>(scratch.data()) : row + 4 * box.width;
+            return ended;
+        });
     }
 }
 
 ImagePieces getSpriteListFromPointList(const Image& picture, const Image& mask, float pixelsPerPoint) {
     RegionFinder finder{mask};
-    Image offcuts = Image::blank(mask.width, 1);
-    std::vector<Destination> destinations(RegionFinder::kFirstRegion, {offcuts.pixels.data(), 0, 0});
     ImagePieces pieces;
+    std::vector<Placed> placed;
     for (const Region& region : finder.findRegions()) {
         const Box box = boundsOf(region);
-        const auto piece =
+        auto piece =
             std::make_shared<ImagePieceMeta>(extractImagePieceUsingPointList(region, box, mask.height, pixelsPerPoint));
-        const std::ptrdiff_t stride = 4 * box.width;
-        destinations.push_back({piece->image.pixels.data(), -(box.y * stride + 4 * box.x), stride});
-        pieces.push_back(piece);
+        placed.push_back({box, &piece->image});
+        pieces.push_back(std::move(piece));
     }
-    dealPixels(picture, mask, finder.cells().data(), destinations.data());
+    if (picture.hasAlpha()) {
+        dealPixels<4>(picture, mask, finder.cells(), placed);
+    } else {
+        dealPixels<3>(picture, mask, finder.cells(), placed);
+    }
     return pieces;
 }
 

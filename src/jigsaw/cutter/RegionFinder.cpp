@@ -1,8 +1,9 @@
 #include "jigsaw/cutter/RegionFinder.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace QmApp::JigsawCommon {
 
@@ -16,14 +17,63 @@ constexpr int kEast = 1;
 constexpr HorizontalSegment kNoRun{{-1, 0}, {0, 0}};
 
 /// The rim is a line's first step: it stops the paint, but not the search for the next run.
-constexpr auto kCellOfAlpha = [] {
-    using enum RegionFinder::Cell;
-    std::array<std::uint8_t, 256> cells{kClear};
-    for (int alpha = 1; alpha < std::ssize(cells); ++alpha) {
-        cells[alpha] = alpha < borderAlpha ? kSoftEdge : alpha == borderAlpha ? kRim : kLine;
+constexpr std::uint8_t cellOfAlpha(std::uint8_t alpha) {
+    // Comparisons rather than a table, so that many pixels are sorted at once.
+    return static_cast<std::uint8_t>((alpha != 0) + (alpha >= borderAlpha) + (alpha > borderAlpha));
+}
+static_assert(cellOfAlpha(0) == RegionFinder::kClear && cellOfAlpha(1) == RegionFinder::kSoftEdge &&
+              cellOfAlpha(borderAlpha - 1) == RegionFinder::kSoftEdge &&
+              cellOfAlpha(borderAlpha) == RegionFinder::kRim && cellOfAlpha(borderAlpha + 1) == RegionFinder::kLine &&
+              cellOfAlpha(255) == RegionFinder::kLine);
+
+// Eight cells are looked at as one word. Every cell's value stays below 128, so a byte added to each carries into none
+// of the others. Words may reach past a row's ends, into its neighbours or the margins round the cells.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kTopBits = 0x80 * kEveryByte;
+static_assert(RegionFinder::kFirstRegion + RegionFinder::kMostRegions <= 128);
+
+std::uint64_t eightCellsAt(const std::uint8_t* cells) {
+    std::uint64_t eight;
+    std::memcpy(&eight, cells, 8);
+    return eight;
+}
+
+/// The top bit of each byte whose cell is `value` or more.
+constexpr std::uint64_t atLeast(std::uint64_t eight, std::uint8_t value) {
+    return (eight + (128 - value) * kEveryByte) & kTopBits;
+}
+
+/// Which of the eight cells, in the order they lie in memory, is the first or the last with its top bit set.
+int firstMarked(std::uint64_t marks) {
+    return (std::endian::native == std::endian::little ? std::countr_zero(marks) : std::countl_zero(marks)) / 8;
+}
+int lastMarked(std::uint64_t marks) {
+    return 7 - (std::endian::native == std::endian::little ? std::countl_zero(marks) : std::countr_zero(marks)) / 8;
+}
+
+/// The bytes of the cells from `first` to `first + count - 1` of the eight.
+constexpr std::uint64_t cellsFrom(int first, int count) {
+    if (count == 0) return 0;
+    const std::uint64_t lowest = count == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * count) - 1;
+    return std::endian::native == std::endian::little ? lowest << 8 * first : lowest << 8 * (8 - first - count);
+}
+
+/// Paints `count` of the eight cells from `first` on, and leaves the others as they are.
+void paintCells(std::uint8_t* eight, int first, int count, std::uint8_t paint) {
+    const std::uint64_t painted = cellsFrom(first, count);
+    const std::uint64_t word = (eightCellsAt(eight) & ~painted) | (paint * kEveryByte & painted);
+    std::memcpy(eight, &word, 8);
+}
+
+/// The first cell from `x` on, before `end`, that the paint could spread to (`open`) or not; `end` when there is none.
+int firstCell(const std::uint8_t* cells, int x, int end, bool open) {
+    for (; x < end; x += 8) {
+        const std::uint64_t closed = atLeast(eightCellsAt(cells + x), RegionFinder::kRim + 1);
+        if (const std::uint64_t found = open ? ~closed & kTopBits : closed)
+            return std::min(x + firstMarked(found), end);
     }
-    return cells;
-}();
+    return end;
+}
 
 bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
     return std::abs(a.left.x - b.left.x) <= 1 && std::abs(a.right.x - b.right.x) <= 1;
@@ -32,12 +82,14 @@ bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
 }  // namespace
 
 RegionFinder::RegionFinder(const engine::Image& mask)
-    : width_(mask.width), height_(mask.height), cells_(mask.pixels.size() / 4), lastRunOfRow_(mask.height, kNoRun) {
-    const std::uint8_t* rgba = mask.pixels.data();
-    const std::uint8_t* const cellOfAlpha = kCellOfAlpha.data();
-    for (std::uint8_t *cell = cells_.data(), *end = cell + cells_.size(); cell != end; ++cell, rgba += 4) {
-        *cell = cellOfAlpha[rgba[3]];
-    }
+    : width_(mask.width),
+      height_(mask.height),
+      cells_(kMargin + mask.pixels.size() / 4 + kMargin, kLine),
+      lastRunOfRow_(mask.height, kNoRun) {
+    const std::uint8_t* __restrict const rgba = mask.pixels.data();
+    std::uint8_t* __restrict const cells = cellRow(0);
+    const std::size_t count = mask.pixels.size() / 4;
+    for (std::size_t pixel = 0; pixel < count; ++pixel) cells[pixel] = cellOfAlpha(rgba[4 * pixel + 3]);
 }
 
 std::vector<Region> RegionFinder::findRegions() {
@@ -76,10 +128,21 @@ Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
 /// Returns the last pixel painted: the one before `from` when there was none.
 Coordinate RegionFinder::greedyPaintHorizontalDirection(Coordinate from, int direction) {
     std::uint8_t* const cells = cellRow(from.y);
-    const int edge = direction == kEast ? width_ : -1;
     const std::uint8_t paint = paint_;
     int x = from.x;
-    for (; x != edge && cells[x] < kRim; x += direction) cells[x] = paint;
+    if (direction == kEast) {
+        for (int painted = 8; painted == 8 && x < width_; x += painted) {
+            const std::uint64_t stops = atLeast(eightCellsAt(cells + x), kRim);
+            painted = std::min(stops ? firstMarked(stops) : 8, width_ - x);
+            paintCells(cells + x, 0, painted, paint);
+        }
+    } else {
+        for (int painted = 8; painted == 8 && x >= 0; x -= painted) {
+            const std::uint64_t stops = atLeast(eightCellsAt(cells + x - 7), kRim);
+            painted = std::min(stops ? 7 - lastMarked(stops) : 8, x + 1);
+            paintCells(cells + x - 7, 8 - painted, painted, paint);
+        }
+    }
     return {x - direction, from.y};
 }
 
@@ -94,10 +157,9 @@ void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(const Horizo
 void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const HorizontalSegment& run, int row) {
     const std::uint8_t* const cells = cellRow(row);
     const auto scan = [&](int x, int end) {
-        for (; x < end; ++x) {
-            if (cells[x] > kRim) continue;
+        for (x = firstCell(cells, x, end, true); x < end;
+             x = firstCell(cells, firstCell(cells, x, end, false), end, true)) {
             stack_.push_back({x, row, run.left.y});
-            while (x < end && cells[x] <= kRim) ++x;
         }
     };
     // Along a curve most of the row is the run just painted there, which needs no second look.

@@ -29,14 +29,17 @@ public:
 
     /// What each pixel of the mask is, row by row. Those of the n-th region found are `kFirstRegion + n`.
     enum Cell : std::uint8_t { kClear, kSoftEdge, kRim, kLine, kFirstRegion };
-    const std::vector<std::uint8_t>& cells() const { return cells_; }
+    const std::uint8_t* cells() const { return cells_.data() + kMargin; }
 
 private:
     Region getBoundedPieceFill(Common::Coordinate seed);
     Common::Coordinate greedyPaintHorizontalDirection(Common::Coordinate from, int direction);
     void processVerticalParallelLineOfCurrentPointToQueue(const Common::HorizontalSegment& run, int row, int parentRow);
     void pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const Common::HorizontalSegment& run, int row);
-    std::uint8_t* cellRow(int y) { return cells_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint8_t* cellRow(int y) { return cells_.data() + kMargin + static_cast<std::size_t>(y) * width_; }
+
+    /// Cells are read eight at a time, so as many again lie before the first row and after the last.
+    static constexpr std::size_t kMargin = 8;
 
     int width_;
     int height_;

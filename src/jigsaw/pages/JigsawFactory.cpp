@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/navigation/BigFactory.h"
+#include "foundation/scenes/SplashScene.h"
 #include "jigsaw/board/classic/ClassicJigsawLayer.h"
 #include "jigsaw/flyouts/LeaderBoardFlyout.h"
 #include "jigsaw/flyouts/MapScoreboardFlyout.h"
@@ -52,6 +53,7 @@ void registerWithBigFactory() {
     auto& factory = Common::BigFactory::getInstance();
     for (const auto& page : kPages) factory.registerwithFactory(page.first, createNode);
     for (const auto& layer : kLayers) factory.registerwithFactory(layer.first, createLayer);
+    Scenes::SplashScene::setHomePageWarmUp(&JigsawHomePageLayer::prepareImages);
 }
 
 Node* createNode(const std::string& id, const std::string& uri) { return build(kPages, id, uri); }

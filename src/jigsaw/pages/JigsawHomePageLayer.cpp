@@ -3,6 +3,7 @@
 #include "controls/ProtocolHandler.h"
 #include "controls/buttons/TouchableSprite.h"
 #include "engine/action/Actions.h"
+#include "engine/app/Director.h"
 #include "engine/scene/ParallaxNode.h"
 #include "foundation/navigation/Navigator.h"
 #include "foundation/resources/AudioManager.h"
@@ -97,6 +98,15 @@ Action floating() {
 }
 
 }  // namespace
+
+void JigsawHomePageLayer::prepareImages() {
+    std::vector<std::string> images{kBackgroundImage, imageOf(kBird), imageOf(kStore.element), imageOf(kLogin)};
+    for (const Element& picture : kSignpost) images.push_back(imageOf(picture));
+    for (const Link& link : kLinks) images.push_back(imageOf(link.element));
+    for (const std::string& image : images) {
+        if (Texture* texture = TextureCache::get().load(image)) Director::get().prepare(*texture);
+    }
+}
 
 JigsawHomePageLayer* JigsawHomePageLayer::create() {
     auto* page = make<JigsawHomePageLayer>();

@@ -27,6 +27,9 @@ public:
     void navigateToUriCallback(Node* sender, TouchEventType type, const std::string& uri);
     void facebookLoginCallback(Node* sender, TouchEventType type);
 
+    /// Loads the page's own images and readies them for drawing, so that its first frame need not wait for them.
+    static void prepareImages();
+
     /// Loads some of the map's images ahead, for about 20 ms. False once none is left. The page does not do this by
     /// itself: a single tile takes longer than a frame to decode, so the floating would stutter.
     bool cacheImagesChunk();

@@ -57,6 +57,47 @@ TEST_F(Cutter, GivesOnePiecePerRegionRowByRow) {
     }
 }
 
+TEST_F(Cutter, CutsToEveryEdgeOfMasksOfAnyWidth) {
+    // A soft edge on either side of each line, at every place within the eight pixels that the cutter takes at once.
+    for (int width = 64; width < 72; ++width) {
+        const int column = width / 2;
+        const auto alphaAt = [&](int x, int y) {
+            if (x == column || y == 30) return 255;
+            return std::abs(x - column) == 1 || std::abs(y - 30) == 1 ? 100 : 0;
+        };
+        // No seed falls on the first column, so its pixels stay out of every piece, however the rows run on.
+        const auto uncut = [&](int x, int y) { return x == 1 ? 255 : alphaAt(x, y); };
+        const ImagePieces narrow = cutPicture(picture(width, 64), mask(width, 64, uncut), 1);
+        ASSERT_THAT(narrow, SizeIs(4)) << width;
+        EXPECT_EQ(narrow[0]->image.width, column - 2) << width;
+        EXPECT_EQ(narrow[0]->image.colorAt(0, 0), (Color{2, 0, 255})) << width;
+
+        for (const int channels : {3, 4}) {
+            const ImagePieces pieces = cutPicture(picture(width, 64, channels), mask(width, 64, alphaAt), 1);
+            ASSERT_THAT(pieces, SizeIs(4)) << width;
+            const struct {
+                int x, y, width, height;
+            } boxes[] = {{0, 0, column, 30},
+                         {column + 1, 0, width - column - 1, 30},
+                         {0, 31, column, 33},
+                         {column + 1, 31, width - column - 1, 33}};
+            for (int i = 0; i < 4; ++i) {
+                const auto& [x, y, w, h] = boxes[i];
+                const Image& image = pieces[i]->image;
+                ASSERT_EQ((Vec2{image.width, image.height}), (Vec2{w, h})) << width << " " << i;
+                for (int row = 0; row < h; ++row) {
+                    for (int at = 0; at < w; ++at) {
+                        const std::uint8_t alpha = alphaAt(x + at, y + row) == 0 ? 255 : 127;
+                        ASSERT_EQ(image.colorAt(at, row), (Color{static_cast<std::uint8_t>(x + at),
+                                                                 static_cast<std::uint8_t>(y + row), 255, alpha}))
+                            << width << " " << i << " " << at << "," << row;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Cutter, EdgesFadeWithTheMaskAndStopAtALine) {
     const std::vector<int> ramp = {1, 50, 100, 150, 199, 200};
     const auto alphaAt = [&](int x, int) { return x < 20 ? 0 : x < 26 ? ramp[x - 20] : 255; };

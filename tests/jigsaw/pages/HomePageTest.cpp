@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/draw/Texture.h"
 #include "foundation/navigation/BigFactory.h"
+#include "foundation/scenes/SplashScene.h"
 #include "jigsaw/pages/JigsawHomePageLayer.h"
 #include "jigsaw/progress/ScoreManager.h"
 #include "support/Accounts.h"
@@ -58,6 +59,27 @@ TEST_F(HomePageTest, CanLoadTheMapsImagesAhead) {
     EXPECT_FALSE(engine::TextureCache::get().contains(tile));
     while (find<JigsawHomePageLayer>()->cacheImagesChunk()) stepFrame();
     EXPECT_TRUE(engine::TextureCache::get().contains(tile));
+}
+
+using HomeWarmUpTest = AppTest;
+
+TEST_F(HomeWarmUpTest, ItsImagesAreLoadedWhileTheSplashWaits) {
+    const std::vector<std::string> images = {
+        "StoryApps/Tessivo/backgrounds/home/background_home.png",
+        "StoryApps/Tessivo/chrome/decorative/Title_home.png",
+        "StoryApps/Tessivo/chrome/buttons/home_page_play_button.png",
+        "StoryApps/Tessivo/chrome/buttons/home_page_facebook_button.png",
+    };
+    const auto loaded = [&] {
+        return std::ranges::all_of(
+            images, [](const std::string& image) { return engine::TextureCache::get().contains(image); });
+    };
+    launchToSplash();
+    EXPECT_FALSE(std::ranges::any_of(
+        images, [](const std::string& image) { return engine::TextureCache::get().contains(image); }));
+    stepFrame();
+    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(find<QmApp::Scenes::SplashScene>());
 }
 
 using HomeLoginTest = AppTest;
