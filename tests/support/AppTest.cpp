@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "app/AppLifecycle.h"
@@ -78,14 +80,34 @@ WatchedPlatform& watchedPlatform() {
     return *platform;
 }
 
-bool areOtherThreadsAsleep() {
+/// The other threads' counts of switches, when every one of them sleeps.
+std::optional<std::map<std::string, std::string>> switchesOfSleepingThreads() {
+    std::map<std::string, std::string> switches;
     for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
         if (thread.path().filename() == std::to_string(gettid())) continue;
-        std::string status;
-        std::getline(std::ifstream(thread.path() / "stat"), status);
-        if (status.find(") S ") == std::string::npos) return false;
+        std::ifstream status(thread.path() / "status");
+        std::string& counts = switches[thread.path().filename()];
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("State:") && line.find("S (sleeping)") == std::string::npos) return std::nullopt;
+            if (line.find("ctxt_switches:") != std::string::npos) counts += line;
+        }
     }
-    return true;
+    return switches;
+}
+
+/// Waits until no other thread runs, nor has run for a moment: one that woke between two looks, say to close a
+/// connection, may have held a lock of the allocator while it did. A thread that wakes often enough to keep that
+/// moment from coming is waited for only until it sleeps.
+void waitForOtherThreadsToSleep() {
+    constexpr int kQuietLooks = 20;
+    constexpr int kMostLooks = 5000;
+    auto before = switchesOfSleepingThreads();
+    for (int quiet = 0, looks = 0; quiet < kQuietLooks && !(looks > kMostLooks && before); ++looks) {
+        std::this_thread::yield();
+        auto now = switchesOfSleepingThreads();
+        quiet = now && now == before ? quiet + 1 : 0;
+        before = std::move(now);
+    }
 }
 
 }  // namespace
@@ -146,7 +168,7 @@ void AppTest::launch() {
 void AppTest::inOwnProcess(const std::function<void()>& part) {
     ASSERT_FALSE(started_ || hasHost()) << "a process that has started the app or its host cannot be forked";
     // A lock that another thread held at the fork would stay locked in the child.
-    while (!areOtherThreadsAsleep()) std::this_thread::yield();
+    waitForOtherThreadsToSleep();
     std::fflush(nullptr);
 
     const pid_t child = fork();
