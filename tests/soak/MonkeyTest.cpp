@@ -12,6 +12,7 @@
 #include "storyapp/FlyoutBase.h"
 #include "support/Levels.h"
 #include "support/Player.h"
+#include "support/Shopper.h"
 #include "support/Voyage.h"
 
 namespace {
@@ -62,14 +63,34 @@ protected:
         }
     }
 
-    /// Whatever state the screen is in, the back key leads home and out.
+    /// Whatever state the screen is in, the back key leads home and out. An offer of lives or hints keeps the back
+    /// key: a child leaves the one on the map by a tap beside it, and the one that ends a play by its menu button.
     static void expectAWayOut() {
         constexpr int kMostPresses = 15;
         for (int presses = 0; presses < kMostPresses && !Director::get().hasEnded(); ++presses) {
-            pressBack();
+            const std::string offer = openOffer();
+            if (offer == "StoryApp.LivesHintsExchangeFlyout") {
+                tapOutside();
+            } else if (offer == "StoryApp.ConsumableUpdateFlyout") {
+                tapButton("game_page_purchase_menu_icon.png");
+            } else {
+                pressBack();
+            }
             advance(1);
         }
         EXPECT_TRUE(Director::get().hasEnded()) << "stuck at " << QmApp::Services::Navigator::getHistory().back();
+    }
+
+    /// The name of the offer of lives or hints that is open, if one is.
+    static std::string openOffer() {
+        for (const auto& child : Director::get().runningScene()->children()) {
+            const auto* flyout = dynamic_cast<const QmApp::StoryAppCommon::FlyoutBase*>(child.get());
+            if (!flyout || flyout->isClosing()) continue;
+            if (const std::string& name = flyout->flyoutName();
+                name == "StoryApp.LivesHintsExchangeFlyout" || name == "StoryApp.ConsumableUpdateFlyout")
+                return name;
+        }
+        return {};
     }
 
     static ScoreManager& scores() { return ScoreManager::getInstance(); }
