@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include "engine/app/View.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/HttpClient.h"
@@ -34,6 +36,13 @@ TEST_F(Lifecycle, LaunchShowsTheSplashAndThenAsksForTheHomePage) {
     for (const auto& event : platformCalls().events) events.push_back(static_cast<int>(event.type));
     EXPECT_THAT(events, testing::ElementsAre(100, 106, 107, 106, 114));
     EXPECT_EQ(engine::HttpClient::get().readTimeout(), std::chrono::seconds{5});
+}
+
+TEST_F(Lifecycle, TheHomePageAppearsBeforeTheNetworkAndSoundLibrariesAreLoaded) {
+    launch();
+    for (const char* library : {"libcurl.so.4", "libSDL2_mixer-2.0.so.0"}) {
+        EXPECT_EQ(dlopen(library, RTLD_LAZY | RTLD_NOLOAD), nullptr) << library;
+    }
 }
 
 TEST_F(Lifecycle, TheBackKeyOnTheSplashEndsTheApp) {

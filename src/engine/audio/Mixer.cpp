@@ -15,12 +15,20 @@ constexpr int kForever = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+const MixerLibrary* loadMixer() {
+    std::string problem;
+    const MixerLibrary* mix = MixerLibrary::load(problem);
+    if (!mix) logInfo("No sound: %s", problem.c_str());
+    return mix;
+}
+
 }  // namespace
 
-Mixer::Mixer() : open_(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+Mixer::Mixer()
+    : mix_(loadMixer()), open_(mix_ && mix_->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
     if (open_) {
-        Mix_AllocateChannels(kChannels);
-    } else {
+        mix_->allocateChannels(kChannels);
+    } else if (mix_) {
         logInfo("No sound: %s", Mix_GetError());
     }
 }
@@ -28,53 +36,54 @@ Mixer::Mixer() : open_(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, k
 Mixer::~Mixer() {
     music_.reset();
     chunks_.clear();
-    if (open_) Mix_CloseAudio();
-    Mix_Quit();
+    if (!mix_) return;
+    if (open_) mix_->closeAudio();
+    mix_->quit();
 }
 
 void Mixer::playMusic(const SoundFile& file, bool loop) {
     stopMusic();
-    music_.reset(Mix_LoadMUS(file.fullPath.c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), loop ? kForever : 1) != 0) {
+    music_ = decltype(music_)(mix_->loadMus(file.fullPath.c_str()), mix_->freeMusic);
+    if (!music_ || mix_->playMusic(music_.get(), loop ? kForever : 1) != 0) {
         logError("Cannot play %s: %s", file.name.c_str(), Mix_GetError());
     }
 }
 
 void Mixer::stopMusic() {
-    Mix_HaltMusic();
+    mix_->haltMusic();
     music_.reset();
 }
 
-void Mixer::setMusicPaused(bool paused) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+void Mixer::setMusicPaused(bool paused) { paused ? mix_->pauseMusic() : mix_->resumeMusic(); }
 
-void Mixer::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void Mixer::setMusicVolume(float volume) { mix_->volumeMusic(mixerVolume(volume)); }
 
 void Mixer::playEffect(EffectId id, const SoundFile& file, bool loop) {
     Mix_Chunk* chunk = decoded(file);
     if (!chunk) return;
     // When every channel is busy the oldest sound gives way: the newest is the one that answers the player.
-    int channel = Mix_GroupAvailable(kAllChannels);
-    if (channel < 0) channel = Mix_GroupOldest(kAllChannels);
-    channel = Mix_PlayChannel(channel, chunk, loop ? kForever : 0);
+    int channel = mix_->groupAvailable(kAllChannels);
+    if (channel < 0) channel = mix_->groupOldest(kAllChannels);
+    channel = mix_->playChannel(channel, chunk, loop ? kForever : 0);
     if (channel >= 0) effectOnChannel_[channel] = id;
 }
 
 void Mixer::stopEffect(EffectId id) {
     for (int channel = 0; channel < kChannels; ++channel) {
-        if (effectOnChannel_[channel] == id) Mix_HaltChannel(channel);
+        if (effectOnChannel_[channel] == id) mix_->haltChannel(channel);
     }
 }
 
-void Mixer::stopAllEffects() { Mix_HaltChannel(kAllChannels); }
+void Mixer::stopAllEffects() { mix_->haltChannel(kAllChannels); }
 
-void Mixer::setEffectsPaused(bool paused) { paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels); }
+void Mixer::setEffectsPaused(bool paused) { paused ? mix_->pause(kAllChannels) : mix_->resume(kAllChannels); }
 
-void Mixer::setEffectsVolume(float volume) { Mix_Volume(kAllChannels, mixerVolume(volume)); }
+void Mixer::setEffectsVolume(float volume) { mix_->volume(kAllChannels, mixerVolume(volume)); }
 
 Mix_Chunk* Mixer::decoded(const SoundFile& file) {
-    const auto [entry, isNew] = chunks_.try_emplace(file.fullPath, nullptr, Mix_FreeChunk);
+    const auto [entry, isNew] = chunks_.try_emplace(file.fullPath, nullptr, mix_->freeChunk);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(file.fullPath.c_str()));
+        entry->second.reset(mix_->loadWav(file.fullPath.c_str()));
         if (!entry->second) logError("Cannot play %s: %s", file.name.c_str(), Mix_GetError());
     }
     return entry->second.get();

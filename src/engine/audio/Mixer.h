@@ -1,12 +1,11 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <array>
 #include <map>
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -36,8 +35,10 @@ private:
 
     Mix_Chunk* decoded(const SoundFile& file);
 
+    /// Null when the library could not be loaded.
+    const MixerLibrary* mix_;
     bool open_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, nullptr};
     std::map<std::string, Chunk> chunks_;
     std::array<EffectId, kChannels> effectOnChannel_{};
 };

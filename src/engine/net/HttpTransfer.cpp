@@ -17,31 +17,30 @@ bool isLoopback(std::string_view url) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpJob job) : job_(std::move(job)) {
-    CURL* curl = handle();
-    curl_easy_setopt(curl, CURLOPT_URL, job_.request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+HttpTransfer::HttpTransfer(const CurlLibrary& curl, HttpJob job) : curl_(curl), job_(std::move(job)) {
+    setopt(CURLOPT_URL, job_.request.url.c_str());
+    setopt(CURLOPT_PROTOCOLS_STR, kProtocols);
+    setopt(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    setopt(CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(CURLOPT_MAXREDIRS, kMostRedirects);
     // A moved address must not turn a write into a read that then passes for its success.
-    curl_easy_setopt(curl, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    if (isLoopback(job_.request.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    setopt(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+    setopt(CURLOPT_ACCEPT_ENCODING, "");
+    if (isLoopback(job_.request.url)) setopt(CURLOPT_PROXY, "");
 
     // Signals belong to the Java VM, and quitting must not wait for a name lookup.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    setopt(CURLOPT_NOSIGNAL, 1L);
+    setopt(CURLOPT_QUICK_EXIT, 1L);
 
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job_.connectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kLongestTransferSeconds);
-    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &onConnected);
-    curl_easy_setopt(curl, CURLOPT_PREREQDATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    setopt(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job_.connectTimeout.count()));
+    setopt(CURLOPT_TIMEOUT, kLongestTransferSeconds);
+    setopt(CURLOPT_PREREQFUNCTION, &onConnected);
+    setopt(CURLOPT_PREREQDATA, this);
+    setopt(CURLOPT_NOPROGRESS, 0L);
+    setopt(CURLOPT_XFERINFOFUNCTION, &onProgress);
+    setopt(CURLOPT_XFERINFODATA, this);
+    setopt(CURLOPT_WRITEFUNCTION, &onBody);
+    setopt(CURLOPT_WRITEDATA, this);
 
     setMethodAndBody();
     setHeaders();
@@ -50,34 +49,34 @@ HttpTransfer::HttpTransfer(HttpJob job) : job_(std::move(job)) {
 void HttpTransfer::setMethodAndBody() {
     const HttpRequest& request = job_.request;
     if (request.method == HttpMethod::Post || request.method == HttpMethod::Put) {
-        curl_easy_setopt(handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(handle(), CURLOPT_POSTFIELDS, request.body.data());
+        setopt(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        setopt(CURLOPT_POSTFIELDS, request.body.data());
     }
-    if (request.method == HttpMethod::Put) curl_easy_setopt(handle(), CURLOPT_CUSTOMREQUEST, "PUT");
-    if (request.method == HttpMethod::Delete) curl_easy_setopt(handle(), CURLOPT_CUSTOMREQUEST, "DELETE");
+    if (request.method == HttpMethod::Put) setopt(CURLOPT_CUSTOMREQUEST, "PUT");
+    if (request.method == HttpMethod::Delete) setopt(CURLOPT_CUSTOMREQUEST, "DELETE");
 }
 
 void HttpTransfer::setHeaders() {
     // The empty "Expect" saves a round trip before a large body.
-    headers_.reset(curl_slist_append(nullptr, "Expect:"));
+    headers_.reset(curl_.slistAppend(nullptr, "Expect:"));
     for (const auto& line : job_.request.headers) {
-        if (line.find_first_of("\r\n") == std::string::npos) curl_slist_append(headers_.get(), line.c_str());
+        if (line.find_first_of("\r\n") == std::string::npos) curl_.slistAppend(headers_.get(), line.c_str());
     }
-    curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
+    setopt(CURLOPT_HTTPHEADER, headers_.get());
 }
 
 HttpResponse HttpTransfer::finish(CURLcode result) {
     HttpResponse response{.tag = std::move(job_.request.tag)};
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+        curl_.easyGetinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
         response.finished = true;
         response.status = static_cast<int>(status);
         response.body = std::move(body_);
     } else if (result == CURLE_WRITE_ERROR) {
         response.error = "The answer is too large";
     } else {
-        response.error = curl_easy_strerror(result == CURLE_ABORTED_BY_CALLBACK ? CURLE_OPERATION_TIMEDOUT : result);
+        response.error = curl_.easyStrerror(result == CURLE_ABORTED_BY_CALLBACK ? CURLE_OPERATION_TIMEDOUT : result);
     }
     return response;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <cstdint>
 #include <memory>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine {
@@ -21,7 +20,7 @@ struct HttpJob {
 /// One request as libcurl runs it.
 class HttpTransfer {
 public:
-    explicit HttpTransfer(HttpJob job);
+    HttpTransfer(const CurlLibrary& curl, HttpJob job);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
@@ -30,6 +29,11 @@ public:
     HttpResponse finish(CURLcode result);
 
 private:
+    /// libcurl reads each value as the type that the option takes: long, curl_off_t or a pointer.
+    template <class Value>
+    void setopt(CURLoption option, Value value) {
+        curl_.easySetopt(handle(), option, value);
+    }
     void setMethodAndBody();
     void setHeaders();
 
@@ -37,9 +41,10 @@ private:
     static int onConnected(void* self, char*, char*, int, int);
     static int onProgress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
 
+    const CurlLibrary& curl_;
     HttpJob job_;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_.slistFreeAll};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_.easyInit(), curl_.easyCleanup};
     std::string body_;
     curl_off_t bytesMoved_ = 0;
     std::chrono::steady_clock::time_point silenceEnds_ = std::chrono::steady_clock::time_point::max();

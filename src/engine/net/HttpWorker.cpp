@@ -15,12 +15,12 @@ HttpWorker* runningWorker = nullptr;
 
 void HttpWorker::submit(HttpJob job) {
     if (!isWebAddress(job.request.url)) return report(job.id, {.error = "No address", .tag = job.request.tag});
-    if (!multi_) start();
+    if (!multi_ && !start()) return report(job.id, {.error = loadProblem_, .tag = job.request.tag});
     {
         const std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
-    curl_multi_wakeup(multi_.get());
+    curl_->multiWakeup(multi_.get());
 }
 
 HttpWorker::Results HttpWorker::takeResults() {
@@ -33,22 +33,25 @@ void HttpWorker::waitForResults() {
     resultsChanged_.wait(lock, [this] { return !results_.empty(); });
 }
 
-void HttpWorker::start() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_.reset(curl_multi_init());
+bool HttpWorker::start() {
+    curl_ = CurlLibrary::load(loadProblem_);
+    if (!curl_) return false;
+    curl_->globalInit(CURL_GLOBAL_DEFAULT);
+    multi_ = decltype(multi_)(curl_->multiInit(), curl_->multiCleanup);
     thread_ = std::thread([this] { run(); });
     // The TLS library frees its tables when the process exits; the thread must have ended by then.
     runningWorker = this;
     std::atexit([] {
         if (runningWorker) runningWorker->stop();
     });
+    return true;
 }
 
 void HttpWorker::stop() {
     if (runningWorker == this) runningWorker = nullptr;
     if (!thread_.joinable()) return;
     stopping_ = true;
-    curl_multi_wakeup(multi_.get());
+    curl_->multiWakeup(multi_.get());
     thread_.join();
 }
 
@@ -56,11 +59,11 @@ void HttpWorker::run() {
     while (!stopping_) {
         startWaitingJobs();
         int running = 0;
-        curl_multi_perform(multi_.get(), &running);
+        curl_->multiPerform(multi_.get(), &running);
         collectEndedTransfers();
-        curl_multi_poll(multi_.get(), nullptr, 0, transfers_.empty() ? kIdlePollMillis : kBusyPollMillis, nullptr);
+        curl_->multiPoll(multi_.get(), nullptr, 0, transfers_.empty() ? kIdlePollMillis : kBusyPollMillis, nullptr);
     }
-    for (const auto& [handle, transfer] : transfers_) curl_multi_remove_handle(multi_.get(), handle);
+    for (const auto& [handle, transfer] : transfers_) curl_->multiRemoveHandle(multi_.get(), handle);
     transfers_.clear();
 }
 
@@ -69,9 +72,9 @@ void HttpWorker::startWaitingJobs() {
     auto jobs = std::exchange(jobs_, {});
     lock.unlock();
     for (auto& job : jobs) {
-        auto transfer = std::make_unique<HttpTransfer>(std::move(job));
+        auto transfer = std::make_unique<HttpTransfer>(*curl_, std::move(job));
         CURL* handle = transfer->handle();
-        if (curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) {
+        if (curl_->multiAddHandle(multi_.get(), handle) == CURLM_OK) {
             transfers_[handle] = std::move(transfer);
         } else {
             report(transfer->id(), transfer->finish(CURLE_FAILED_INIT));
@@ -81,11 +84,11 @@ void HttpWorker::startWaitingJobs() {
 
 void HttpWorker::collectEndedTransfers() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+    while (const CURLMsg* message = curl_->multiInfoRead(multi_.get(), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto ended = transfers_.extract(message->easy_handle);
         report(ended.mapped()->id(), ended.mapped()->finish(message->data.result));
-        curl_multi_remove_handle(multi_.get(), ended.key());
+        curl_->multiRemoveHandle(multi_.get(), ended.key());
     }
 }
 

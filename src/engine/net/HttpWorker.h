@@ -26,7 +26,8 @@ public:
     void stop();
 
 private:
-    void start();
+    /// Loads libcurl and starts the thread; false when the library is not there.
+    bool start();
     void run();
     void startWaitingJobs();
     void collectEndedTransfers();
@@ -37,7 +38,9 @@ private:
     std::vector<HttpJob> jobs_;
     Results results_;
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
+    const CurlLibrary* curl_ = nullptr;
+    std::string loadProblem_;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, nullptr};
     /// Only the worker's thread touches these.
     std::map<CURL*, std::unique_ptr<HttpTransfer>> transfers_;
     std::atomic<bool> stopping_ = false;
