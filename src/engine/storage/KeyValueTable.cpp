@@ -262,6 +262,8 @@ std::optional<std::string> KeyValueTable::get(std::string_view key) const {
 }
 
 bool KeyValueTable::set(std::string_view key, std::string_view value) {
+    // The table holds what the file holds, so a value that is there already needs no new copy of the file.
+    if (const auto stored = get(key); stored && *stored == value) return true;
     return commit("INSERT OR REPLACE INTO data(key, value) VALUES (?, ?)", {key, value});
 }
 

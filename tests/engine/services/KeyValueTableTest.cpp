@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/storage/Files.h"
@@ -88,6 +90,23 @@ TEST_F(KeyValueTableTest, TheMainFileAloneHoldsEveryCommit) {
     EXPECT_EQ(copy.get("changed"), "new");
     EXPECT_EQ(copy.get("kept"), std::nullopt);
     for (const char* companion : {"-wal", "-journal"}) EXPECT_FALSE(fs::exists(path_ + companion)) << companion;
+}
+
+TEST_F(KeyValueTableTest, AValueThatIsThereAlreadyCostsNoNewFile) {
+    // Every save replaces the file by a new one, so the file's identity tells whether one was made.
+    const auto fileNumber = [&] {
+        struct stat status {};
+        return ::stat(path_.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    ASSERT_TRUE(table_.open(path_) && table_.set("key", "1"));
+    const auto saved = fileNumber();
+    EXPECT_TRUE(table_.set("key", "1"));
+    EXPECT_EQ(fileNumber(), saved);
+    EXPECT_TRUE(table_.set("key", "2"));
+    EXPECT_NE(fileNumber(), saved);
+
+    ASSERT_TRUE(table_.open(path_));
+    EXPECT_EQ(table_.get("key"), "2");
 }
 
 TEST_F(KeyValueTableTest, AnEarlierVersionsLogIsTakenInAndKeptAsideWhenItIsDamaged) {
