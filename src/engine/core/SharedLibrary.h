@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Forever.h"
+
 namespace engine {
 
 /// A library of the system that is loaded when it is first needed rather than with the game, so that starting does
@@ -29,5 +31,19 @@ private:
     void* handle_;
     std::string problem_;
 };
+
+/// The table of a library's functions that `bindAll` fills, made when it is first asked for and kept for the process.
+/// Null, with `problem` set, while the library or one of the functions is missing.
+template <class Functions, void (*bindAll)(SharedLibrary&, Functions&)>
+const Functions* loadOnce(const char* soname, std::string& problem) {
+    struct Loaded {
+        explicit Loaded(const char* name) : library(name) { bindAll(library, functions); }
+        SharedLibrary library;
+        Functions functions{};
+    };
+    static Forever<Loaded> loaded(soname);
+    problem = loaded->library.problem();
+    return problem.empty() ? &loaded->functions : nullptr;
+}
 
 }  // namespace engine
