@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Utf8.h"
 #include "engine/draw/FontLibrary.h"
@@ -62,35 +63,23 @@ std::vector<Run> runsOf(const std::string& line, bool rightToLeft) {
         return {{line, rightToLeft}};
     }
 
-    struct Stretch {
-        size_t start, end;
-        FriBidiLevel level;
-    };
-    std::vector<Stretch> stretches;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (stretches.empty() || stretches.back().level != levels[i]) {
-            stretches.push_back({i, i + 1, levels[i]});
-        } else {
-            stretches.back().end = i + 1;
-        }
-    }
-    // From the highest level down to the lowest odd one, each sequence of stretches at that level or above turns.
-    const auto [lowest, highest] = std::ranges::minmax(levels);
-    for (int level = highest; level >= (lowest | 1); --level) {
-        for (auto first = stretches.begin(); first != stretches.end();) {
-            if (first->level < level) {
-                ++first;
-                continue;
-            }
-            const auto last = std::find_if(first, stretches.end(), [&](const Stretch& s) { return s.level < level; });
-            std::reverse(first, last);
-            first = last;
-        }
+    // The map says which character stands at each place from the left; a run is a stretch of places at one level.
+    std::vector<FriBidiStrIndex> order(text.size());
+    for (size_t place = 0; place < order.size(); ++place) order[place] = static_cast<FriBidiStrIndex>(place);
+    // Marks stay behind their letters, as each run goes to the shaper in reading order.
+    constexpr FriBidiFlags kKeepMarksInReadingOrder = 0;
+    if (fribidi_reorder_line(kKeepMarksInReadingOrder, types.data(), length, 0, direction, levels.data(), nullptr,
+                             order.data()) == 0) {
+        return {{line, rightToLeft}};
     }
     std::vector<Run> runs;
-    for (const Stretch& stretch : stretches) {
-        runs.push_back({encodeUtf8(std::u32string_view{text}.substr(stretch.start, stretch.end - stretch.start)),
-                        stretch.level % 2 == 1});
+    for (size_t place = 0; place < order.size();) {
+        const FriBidiLevel level = levels[order[place]];
+        size_t end = place + 1;
+        while (end < order.size() && levels[order[end]] == level && std::abs(order[end] - order[end - 1]) == 1) ++end;
+        const auto [first, last] = std::minmax(order[place], order[end - 1]);
+        runs.push_back({encodeUtf8(std::u32string_view{text}.substr(first, last - first + 1)), level % 2 == 1});
+        place = end;
     }
     return runs;
 }
