@@ -146,17 +146,16 @@ Coordinate RegionFinder::greedyPaintHorizontalDirection(Coordinate from, int dir
     return {x - direction, from.y};
 }
 
-void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(const HorizontalSegment& run, int row,
-                                                                    int parentRow) {
+void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(HorizontalSegment run, int row, int parentRow) {
     if (row < 0 || row >= height_) return;
     // A run that matches the one it came from has nothing new on that side.
     if (row == parentRow && nearlyAligned(lastRunOfRow_[row], run)) return;
     pushRelativeHorizotalOfCurrentXInQueueNonGreedy(run, row);
 }
 
-void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const HorizontalSegment& run, int row) {
+void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(HorizontalSegment run, int row) {
     const std::uint8_t* const cells = cellRow(row);
-    const auto scan = [&](int x, int end) {
+    const auto scan = [&](int x, int end) __attribute__((always_inline)) {
         for (x = firstCell(cells, x, end, true); x < end;
              x = firstCell(cells, firstCell(cells, x, end, false), end, true)) {
             stack_.push_back({x, row, run.left.y});

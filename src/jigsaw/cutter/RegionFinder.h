@@ -33,9 +33,14 @@ public:
 
 private:
     Region getBoundedPieceFill(Common::Coordinate seed);
-    Common::Coordinate greedyPaintHorizontalDirection(Common::Coordinate from, int direction);
-    void processVerticalParallelLineOfCurrentPointToQueue(const Common::HorizontalSegment& run, int row, int parentRow);
-    void pushRelativeHorizotalOfCurrentXInQueueNonGreedy(const Common::HorizontalSegment& run, int row);
+    // These run once or more for every run that the fill paints, and a call would cost as much as what they do: so
+    // they are built into the fill.
+    [[gnu::always_inline]] inline Common::Coordinate greedyPaintHorizontalDirection(Common::Coordinate from,
+                                                                                    int direction);
+    [[gnu::always_inline]] inline void processVerticalParallelLineOfCurrentPointToQueue(Common::HorizontalSegment run,
+                                                                                        int row, int parentRow);
+    [[gnu::always_inline]] inline void pushRelativeHorizotalOfCurrentXInQueueNonGreedy(Common::HorizontalSegment run,
+                                                                                       int row);
     std::uint8_t* cellRow(int y) { return cells_.data() + kMargin + static_cast<std::size_t>(y) * width_; }
 
     /// Cells are read eight at a time, so as many again lie before the first row and after the last.
