@@ -7,7 +7,10 @@ import com.quillmoor.host.LaunchException;
 import com.quillmoor.host.Options;
 import java.io.File;
 
-/** The activity: it loads the library, runs its entry hook, and then runs its frames on the engine thread. */
+/**
+ * The activity: it loads the library and runs its entry hook, while the engine thread opens the window; that then runs
+ * the frames.
+ */
 public final class Tessivo implements Runnable {
     private static final long ENGINE_STACK_BYTES = 16L << 20;
 
@@ -56,9 +59,14 @@ public final class Tessivo implements Runnable {
         String assets = new File(home.getParentFile(), "assets").getPath();
         String problem = nativePrepare(assets, options.dataDirectory().getPath(), options.language(), options.verbose());
         if (!problem.isEmpty()) throw new LaunchException(problem);
-        AdHelper.registerAll();
-        nativeEntry();
         new Thread(null, this, "engine", ENGINE_STACK_BYTES).start();
+        // The engine thread waits for the entry hook, so a failure before it must end the program.
+        try {
+            AdHelper.registerAll();
+        } catch (LinkageError failure) {
+            throw new LaunchException("cannot load the game: " + failure.getMessage());
+        }
+        nativeEntry();
     }
 
     /** Returns what is wrong with the surroundings, or nothing. */
