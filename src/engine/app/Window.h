@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -26,8 +25,6 @@ public:
     std::unique_ptr<Renderer> makeRenderer();
 
     void handleEvents();
-    /// Sleeps until the next frame is due.
-    void awaitNextFrame(double interval);
 
 private:
     std::string open(const WindowOptions& options);
@@ -43,7 +40,6 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::shared_ptr<SDL_Renderer> renderer_;
     std::string problem_;
-    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace engine
