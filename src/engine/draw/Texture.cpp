@@ -2,6 +2,8 @@
 
 #include "engine/app/View.h"
 #include "engine/core/Forever.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -23,7 +25,14 @@ Texture* TextureCache::load(const std::string& path) {
         holdForFrame(found->second.texture);
         return found->second.texture;
     }
-    auto image = Image::load(path);
+    std::optional<Image> image;
+    if (auto ahead = ahead_.extract(path)) {
+        Decoded decoded = ahead.mapped().get();
+        image = std::move(decoded.image);
+        if (!image) logError("The image \"%s\" is %s", path.c_str(), decoded.found ? "broken" : "missing");
+    } else {
+        image = Image::load(path);
+    }
     if (!image) return nullptr;
 
     Texture* texture = Texture::create(std::move(*image));
@@ -32,6 +41,27 @@ Texture* TextureCache::load(const std::string& path) {
     bytes_ += bytesOf(*texture);
     trim();
     return texture;
+}
+
+void TextureCache::readAhead(const std::vector<std::string>& paths) {
+    std::erase_if(readers_, [](const std::future<void>& reader) {
+        return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // The names are looked up here, since the search paths may change meanwhile.
+    std::vector<std::pair<std::string, std::promise<Decoded>>> files;
+    for (const std::string& path : paths) {
+        if (entries_.contains(path) || ahead_.contains(path)) continue;
+        std::string file = Files::get().fullPath(path);
+        if (file.empty()) continue;
+        ahead_.emplace(path, files.emplace_back(std::move(file), std::promise<Decoded>{}).second.get_future());
+    }
+    if (files.empty()) return;
+    readers_.push_back(std::async(std::launch::async, [files = std::move(files)]() mutable {
+        for (auto& [file, decoded] : files) {
+            const auto bytes = Files::get().read(file);
+            decoded.set_value({bytes.has_value(), bytes ? Image::decode(*bytes) : std::nullopt});
+        }
+    }));
 }
 
 void TextureCache::remove(const std::string& path) {
@@ -44,6 +74,8 @@ void TextureCache::remove(const std::string& path) {
 void TextureCache::clear() {
     entries_.clear();
     bytes_ = 0;
+    ahead_.clear();
+    readers_.clear();
 }
 
 void TextureCache::trim() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -41,6 +43,8 @@ public:
 
     /// Null, and an error in the log, for a missing or broken file.
     Texture* load(const std::string& path);
+    /// Starts decoding files on another thread, so that their `load` later waits less or not at all.
+    void readAhead(const std::vector<std::string>& paths);
     bool contains(const std::string& path) const { return entries_.contains(path); }
     /// Forgets a texture, or all of them. Those in use live on with their users.
     void remove(const std::string& path);
@@ -52,10 +56,16 @@ private:
         Ref<Texture> texture;
         std::uint64_t lastUse;
     };
+    struct Decoded {
+        bool found = false;
+        std::optional<Image> image;
+    };
 
     void trim();
 
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, std::future<Decoded>> ahead_;
+    std::vector<std::future<void>> readers_;
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;
 };

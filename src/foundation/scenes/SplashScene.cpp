@@ -15,8 +15,13 @@ using namespace Common;
 
 constexpr float kSplashSeconds = 0.1f;
 
-std::function<void()>& homePageWarmUp() {
-    static engine::Forever<std::function<void()>> warmUp;
+struct HomePageWarmUp {
+    std::function<void()> readAhead;
+    std::function<void()> prepare;
+};
+
+HomePageWarmUp& homePageWarmUp() {
+    static engine::Forever<HomePageWarmUp> warmUp;
     return *warmUp;
 }
 
@@ -31,13 +36,16 @@ SplashScene::SplashScene(const std::string& /*uri*/) {
     ground->addChild(picture);
     addChild(ground);
     runAfter(kSplashSeconds, [this] { disposeSplashScene(); });
-    // From the frame after the first, which shows the splash.
+    // The reading goes on while the first frame, which shows the splash, is drawn; the rest waits for the frame after.
+    if (homePageWarmUp().readAhead) homePageWarmUp().readAhead();
     runAfter(0, [] {
-        if (homePageWarmUp()) homePageWarmUp()();
+        if (homePageWarmUp().prepare) homePageWarmUp().prepare();
     });
 }
 
-void SplashScene::setHomePageWarmUp(std::function<void()> warmUp) { homePageWarmUp() = std::move(warmUp); }
+void SplashScene::setHomePageWarmUp(std::function<void()> readAhead, std::function<void()> prepare) {
+    homePageWarmUp() = {std::move(readAhead), std::move(prepare)};
+}
 
 void SplashScene::disposeSplashScene() { Services::Navigator::navigateToHome(); }
 
