@@ -19,7 +19,7 @@ public:
     virtual void prepare(Texture& /*texture*/) {}
 
 protected:
-    static Image& imageOf(Texture& texture) { return texture.image_; }
+    static Image& imageOf(Texture& texture) { return texture.image(); }
     static std::shared_ptr<void>& copyOf(Texture& texture) { return texture.rendererCopy_; }
 
     // Both back ends filter and blend premultiplied colours, which is what keeps dark fringes off scaled sprites.

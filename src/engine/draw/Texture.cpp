@@ -14,6 +14,19 @@ std::size_t bytesOf(const Texture& texture) { return std::size_t{4} * texture.pi
 
 Size Texture::size() const { return Size{image_.width, image_.height} / View::get().contentScale(); }
 
+Image& Texture::image() {
+    if (!decoding_.valid()) return image_;
+    std::optional<Image> decoded = decoding_.get();
+    if (decoded && decoded->width == image_.width && decoded->height == image_.height &&
+        decoded->channels == image_.channels) {
+        image_ = std::move(*decoded);
+    } else {
+        logError("The image \"%s\" is broken", path_.c_str());
+        image_ = Image::blank(image_.width, image_.height);
+    }
+    return image_;
+}
+
 TextureCache& TextureCache::get() {
     static Forever<TextureCache> instance;
     return *instance;
@@ -33,9 +46,19 @@ Texture* TextureCache::load(const std::string& path) {
     } else {
         image = Image::load(path);
     }
-    if (!image) return nullptr;
+    return image ? keep(path, Texture::create(std::move(*image))) : nullptr;
+}
 
-    Texture* texture = Texture::create(std::move(*image));
+Texture* TextureCache::loadInBackground(const std::string& path) {
+    if (entries_.contains(path) || ahead_.contains(path)) return load(path);
+    auto bytes = Files::get().read(path);
+    auto header = bytes ? Image::decodeHeader(*bytes) : std::nullopt;
+    if (!header) return load(path);
+    auto pixels = std::async(std::launch::async, [bytes = std::move(*bytes)] { return Image::decode(bytes); });
+    return keep(path, make<Texture>(std::move(*header), std::move(pixels)));
+}
+
+Texture* TextureCache::keep(const std::string& path, Texture* texture) {
     texture->path_ = path;
     entries_.emplace(path, Entry{texture, ++uses_});
     bytes_ += bytesOf(*texture);

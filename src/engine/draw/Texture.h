@@ -17,6 +17,10 @@ class Texture : public Object {
 public:
     static Texture* create(Image image) { return make<Texture>(std::move(image)); }
     explicit Texture(Image image) : image_(std::move(image)) {}
+    /// Of an image that is still being decoded: `pixels` are waited for when the texture is first drawn, and must be
+    /// of the size and channels of `header`. A file that turns out broken draws nothing.
+    Texture(Image header, std::future<std::optional<Image>> pixels)
+        : image_(std::move(header)), decoding_(std::move(pixels)) {}
 
     int pixelWidth() const { return image_.width; }
     int pixelHeight() const { return image_.height; }
@@ -29,7 +33,11 @@ private:
     friend class Renderer;
     friend class TextureCache;
 
+    /// Waits for any decoding to end.
+    Image& image();
+
     Image image_;  // A renderer that keeps its own copy takes the pixels away.
+    std::future<std::optional<Image>> decoding_;
     std::shared_ptr<void> rendererCopy_;
     std::string path_;
 };
@@ -45,6 +53,9 @@ public:
     Texture* load(const std::string& path);
     /// Starts decoding files on another thread, so that their `load` later waits less or not at all.
     void readAhead(const std::vector<std::string>& paths);
+    /// Like `load`, but a file that is not in the cache yet is decoded on another thread, and only its first draw
+    /// waits for it.
+    Texture* loadInBackground(const std::string& path);
     bool contains(const std::string& path) const { return entries_.contains(path); }
     /// Forgets a texture, or all of them. Those in use live on with their users.
     void remove(const std::string& path);
@@ -61,6 +72,7 @@ private:
         std::optional<Image> image;
     };
 
+    Texture* keep(const std::string& path, Texture* texture);
     void trim();
 
     std::unordered_map<std::string, Entry> entries_;

@@ -1,6 +1,7 @@
 #include "foundation/scenes/SplashScene.h"
 
 #include "engine/core/Forever.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/navigation/Navigator.h"
@@ -30,8 +31,9 @@ HomePageWarmUp& homePageWarmUp() {
 SplashScene::SplashScene(const std::string& /*uri*/) {
     const ConfigurationBase& config = Services::AppManager::config();
     auto* ground = engine::ColorLayer::create(Utilities::parseHexColor(config.getSplashColor()));
-    auto* picture = engine::Sprite::create(config.appName() == "Tessivo" ? AssetStore::Image_Splash_Screen_Core
-                                                                         : AssetStore::Image_Splash_Screen);
+    // Its pixels are decoded while the scene starts, and waited for by the first frame only.
+    auto* picture = engine::Sprite::create(engine::TextureCache::get().loadInBackground(
+        config.appName() == "Tessivo" ? AssetStore::Image_Splash_Screen_Core : AssetStore::Image_Splash_Screen));
     picture->setPosition(ground->contentSize().centre());
     ground->addChild(picture);
     addChild(ground);
