@@ -1,7 +1,6 @@
 // The library's side of the host's launcher: com.quillmoor.tessivoapp.Tessivo and its helpers.
 
 #include <array>
-#include <latch>
 #include <string>
 
 #include "app/Entry.h"
@@ -19,10 +18,6 @@ namespace {
 
 constexpr const char* kWindowTitle = "Tessivo";
 constexpr std::array kAssetFolders = {"audio_mid", "config", "fonts", "ipad", "iphone", "json", "language"};
-
-/// The engine thread opens the window while the host's main thread runs the entry hook, and launches the game once
-/// that has returned; the latch also hands over all that the entry hook made.
-std::latch entryHookReturned{1};
 
 /// Returns what is wrong, or an empty text.
 std::string prepareDirectories(const std::string& assets, const std::string& data) {
@@ -43,14 +38,11 @@ std::string runFrames(JNIEnv* env, int width, int height) {
 
     // The splash plays no sound, so the sound device opens after its first frame rather than before it.
     int framesBeforeSound = 1;
-    // Even a window that failed waits, so that the program does not end in the middle of the entry hook.
-    std::string problem = engine::Director::runInWindow(
-        {kWindowTitle, width, height}, [] { entryHookReturned.wait(); },
-        [&] {
-            if (framesBeforeSound >= 0 && framesBeforeSound-- == 0) engine::Audio::get().useDevice();
-            env->CallStaticVoidMethod(host.get(), deliverAnswers);
-            jni::clearException(env, "deliverAnswers");
-        });
+    std::string problem = engine::Director::get().runInWindow({kWindowTitle, width, height}, [&] {
+        if (framesBeforeSound >= 0 && framesBeforeSound-- == 0) engine::Audio::get().useDevice();
+        env->CallStaticVoidMethod(host.get(), deliverAnswers);
+        jni::clearException(env, "deliverAnswers");
+    });
     engine::Audio::get().closeDevice();
     return problem;
 }
@@ -69,13 +61,11 @@ JNIEXPORT jstring Java_com_quillmoor_tessivoapp_Tessivo_nativePrepare(JNIEnv* en
     engine::setLogVerbose(verbose);
     engine::Application::setLanguage(jni::toString(env, language));
     engine::logInfo("Language: %s", engine::Application::language().c_str());
-    engine::Director::prepareWindow({.title = kWindowTitle});
     return jni::toJava(env, prepareDirectories(jni::toString(env, assets), jni::toString(env, data))).release();
 }
 
 JNIEXPORT void Java_com_quillmoor_tessivoapp_Tessivo_nativeEntry(JNIEnv* env, jobject activity) {
     QmApp::nativeEntry(env, activity);
-    entryHookReturned.count_down();
 }
 
 JNIEXPORT jstring Java_com_quillmoor_tessivoapp_Tessivo_nativeRunFrames(JNIEnv* env, jclass, jint width, jint height) {

@@ -72,17 +72,9 @@ void Director::enterForeground() {
     if (Application* application = Application::current()) application->onForeground();
 }
 
-void Director::prepareWindow(const WindowOptions& options) { Window::prepareProcess(options); }
-
-std::string Director::runInWindow(const WindowOptions& options, const std::function<void()>& beforeLaunch,
-                                  const std::function<void()>& beforeFrame) {
+std::string Director::runInWindow(const WindowOptions& options, const std::function<void()>& beforeFrame) {
     Window window(options);
-    if (beforeLaunch) beforeLaunch();
     if (!window.problem().empty()) return window.problem();
-    return get().runFrames(window, beforeFrame);
-}
-
-std::string Director::runFrames(Window& window, const std::function<void()>& beforeFrame) {
     renderer_ = window.makeRenderer();
 
     Application* application = Application::current();

@@ -12,7 +12,6 @@ namespace engine {
 
 class Renderer;
 class Texture;
-class Window;
 struct DrawList;
 
 struct WindowOptions {
@@ -74,14 +73,9 @@ public:
     void enterBackground();
     void enterForeground();
 
-    /// Sets what the desktop reads from the environment about the window. Call it before other threads start, since
-    /// the environment has no lock.
-    static void prepareWindow(const WindowOptions& options);
-    /// Opens the window on this thread and, once `beforeLaunch` has returned, launches the application and runs frames,
-    /// calling `beforeFrame` ahead of each, until the program ends. Until `beforeLaunch` returns only the desktop is
-    /// touched, so another thread may get the application ready meanwhile. Returns what went wrong, or an empty text.
-    static std::string runInWindow(const WindowOptions& options, const std::function<void()>& beforeLaunch,
-                                   const std::function<void()>& beforeFrame);
+    /// Opens the window, launches the application and runs frames, calling `beforeFrame` ahead of each, until the
+    /// program ends. Returns what went wrong, or an empty text.
+    std::string runInWindow(const WindowOptions& options, const std::function<void()>& beforeFrame);
 
     /// One frame, without drawing, for the time that the clock has moved since the last.
     void runFrame();
@@ -95,7 +89,6 @@ public:
     void closeScenes();
 
 private:
-    std::string runFrames(Window& window, const std::function<void()>& beforeFrame);
     void collectBusyNodes(Node& node);
     void changeScene();
     void dropRunningScene();

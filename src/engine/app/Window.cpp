@@ -38,11 +38,6 @@ std::optional<Key> keyFor(SDL_Keycode code) {
 
 }  // namespace
 
-void Window::prepareProcess(const WindowOptions& options) {
-    // Otherwise the desktop would file the window under "java".
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.title.c_str(), SDL_FALSE);
-}
-
 Window::Window(const WindowOptions& options) { problem_ = open(options); }
 
 Window::~Window() {
@@ -57,6 +52,8 @@ std::string Window::open(const WindowOptions& options) {
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return "there is no display to open a window on";
         SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    // Otherwise the desktop would file the window under "java".
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.title.c_str(), SDL_FALSE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -73,14 +70,13 @@ std::string Window::open(const WindowOptions& options) {
     SDL_SetWindowMinimumSize(window_.get(), std::min(options.width, kSmallestWidth),
                              std::min(options.height, kSmallestHeight));
     SDL_ShowWindow(window_.get());
+
+    View::get().setFrameSize(View::surfaceFor(pixelSize()));
+    followSize();
     return {};
 }
 
-std::unique_ptr<Renderer> Window::makeRenderer() {
-    View::get().setFrameSize(View::surfaceFor(pixelSize()));
-    followSize();
-    return std::make_unique<SdlRenderer>(renderer_);
-}
+std::unique_ptr<Renderer> Window::makeRenderer() const { return std::make_unique<SdlRenderer>(renderer_); }
 
 Size Window::pixelSize() const {
     int width = 0;

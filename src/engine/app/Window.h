@@ -12,17 +12,12 @@ namespace engine {
 /// The real window: sizes the view, and turns what the desktop reports into touches, keys and application callbacks.
 class Window {
 public:
-    /// Sets the environment that the desktop reads about the window; see `Director::prepareWindow`.
-    static void prepareProcess(const WindowOptions& options);
-
-    /// Opens the window. Until `makeRenderer` it touches nothing of the engine's.
     explicit Window(const WindowOptions& options);
     ~Window();
 
     /// Why there is no window; empty when there is one.
     const std::string& problem() const { return problem_; }
-    /// What draws in the window. From then on the view has the window's size.
-    std::unique_ptr<Renderer> makeRenderer();
+    std::unique_ptr<Renderer> makeRenderer() const;
 
     void handleEvents();
 

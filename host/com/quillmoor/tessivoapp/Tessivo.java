@@ -16,10 +16,7 @@ import com.quillmoor.twitter.Twitter;
 import java.io.File;
 import java.util.List;
 
-/**
- * The activity: it loads the library and runs its entry hook, while the engine thread opens the window; that then runs
- * the frames.
- */
+/** The activity: it loads the library, runs its entry hook, and then runs its frames on the engine thread. */
 public final class Tessivo implements Runnable {
     private static final long ENGINE_STACK_BYTES = 16L << 20;
 
@@ -68,14 +65,9 @@ public final class Tessivo implements Runnable {
         String assets = new File(home.getParentFile(), "assets").getPath();
         String problem = nativePrepare(assets, options.dataDirectory().getPath(), options.language(), options.verbose());
         if (!problem.isEmpty()) throw new LaunchException(problem);
-        new Thread(null, this, "engine", ENGINE_STACK_BYTES).start();
-        // The engine thread waits for the entry hook, so a failure before it must end the program.
-        try {
-            AdHelper.registerAll();
-        } catch (LinkageError failure) {
-            throw new LaunchException("cannot load the game: " + failure.getMessage());
-        }
+        AdHelper.registerAll();
         nativeEntry();
+        new Thread(null, this, "engine", ENGINE_STACK_BYTES).start();
         loadWhatTheLaunchCalls();
     }
 
