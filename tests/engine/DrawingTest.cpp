@@ -101,6 +101,52 @@ TEST_F(DrawingTest, TheCacheDropsTheOldestUnusedTexturesAboveItsBudget) {
     EXPECT_TRUE(cache.contains(file(5)));
 }
 
+TEST_F(DrawingTest, ImagesReadAheadLoadAsAnyOtherAndFailTheSameWay) {
+    const std::string picture = pngFile("picture.png", imageOf(2, {kRed, kGreen, kBlue, kWhite}));
+    const std::string cutShort = dataDirectory().write("cut.png", Image::blank(64, 64).encodePng().substr(0, 60));
+    TextureCache& cache = TextureCache::get();
+    cache.readAhead({picture, cutShort, "nothing.png"});
+    EXPECT_FALSE(cache.contains(picture));
+
+    auto* sprite = showAt(Sprite::create(picture), {100, 100}, 50);
+    EXPECT_EQ(Director::get().capture(*sprite).colorAt(1, 0), kGreen);
+    EXPECT_TRUE(cache.contains(picture));
+    for (const std::string& path : {std::string("nothing.png"), cutShort}) {
+        EXPECT_EQ(cache.load(path), nullptr);
+        EXPECT_EQ(takeErrors().size(), 1u) << path;
+    }
+
+    // Forgotten halfway, an image is read again.
+    const std::string other = pngFile("other.png", imageOf(1, {kBlue}));
+    cache.readAhead({other});
+    cache.clear();
+    EXPECT_EQ(Director::get().capture(*showAt(Sprite::create(other), {200, 100}, 50)).colorAt(0, 0), kBlue);
+}
+
+TEST_F(DrawingTest, AnImageLoadedInTheBackgroundHasItsSizeAtOnceAndItsPixelsWhenDrawn) {
+    const std::string picture = pngFile("picture.png", imageOf(2, {kRed, kGreen, kBlue, kWhite}));
+    const std::string cutShort = dataDirectory().write("cut.png", Image::blank(64, 64).encodePng().substr(0, 60));
+    TextureCache& cache = TextureCache::get();
+
+    auto* sprite = showAt(Sprite::create(cache.loadInBackground(picture)), {100, 100}, 50);
+    EXPECT_EQ(sprite->contentSize(), Size(2, 2));
+    EXPECT_EQ(drawnColorAt({55, 145}), kRed);
+    EXPECT_EQ(cache.loadInBackground(picture), cache.load(picture));
+
+    // A broken file shows only when drawn: it keeps the size that its header gave, draws nothing, and says so once.
+    auto* broken = showAt(Sprite::create(cache.loadInBackground(cutShort)), {400, 100});
+    EXPECT_EQ(broken->contentSize(), Size(64, 64));
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(drawnColorAt({400, 100}), kBlack);
+    EXPECT_EQ(takeErrors().size(), 1u);
+    stepFrame();
+    EXPECT_EQ(drawnColorAt({400, 100}), kBlack);
+    EXPECT_TRUE(takeErrors().empty());
+
+    EXPECT_EQ(cache.loadInBackground("nothing.png"), nullptr);
+    EXPECT_EQ(takeErrors().size(), 1u);
+}
+
 TEST_F(DrawingTest, LabelsWrapShrinkToFitAndDrawTheirOutline) {
     const Size line = Label::create("one two three four", textFont(20))->contentSize();
     EXPECT_EQ(Label::create("one two three four", textFont(20), {line.width * 0.7f, 0})->height(), 2 * line.height);

@@ -121,4 +121,28 @@ TEST_F(TimeTest, NeitherTheBackgroundNorAStallMakesAFrameLeap) {
     EXPECT_LT(node->position().x, 0.2);
 }
 
+TEST(FramePacerTest, FramesKeepTheBeatOfTheSceneStartAndALateOneIsDueAtOnce) {
+    constexpr double kInterval = 1.0 / 60;
+    struct Frame {
+        double askedAt;
+        double due;
+        bool late;
+    };
+    FramePacer pacer;
+    pacer.restart(10);
+    for (const auto& [askedAt, due, late] :
+         {Frame{10.003, 10 + kInterval, false}, Frame{10.04, 10.04, true}, Frame{10.041, 10 + 3 * kInterval, false}}) {
+        EXPECT_NEAR(pacer.next(askedAt, kInterval), due, 1e-9) << askedAt;
+        EXPECT_EQ(pacer.late(), late) << askedAt;
+    }
+
+    // However late the frames after a scene's start, a tenth of a second from it falls on one.
+    pacer.restart(20);
+    for (const auto& [askedAt, due, late] : {Frame{20.035, 20.035, true}, Frame{20.075, 20.075, true},
+                                             Frame{20.077, 20 + 5 * kInterval, false}, Frame{20.085, 20.1, false}}) {
+        EXPECT_NEAR(pacer.next(askedAt, kInterval), due, 1e-9) << askedAt;
+        EXPECT_EQ(pacer.late(), late) << askedAt;
+    }
+}
+
 }  // namespace

@@ -23,6 +23,15 @@ constexpr double kLongestFrame = 0.1;
 
 }  // namespace
 
+double FramePacer::next(double now, double interval) {
+    due_ += interval;
+    late_ = due_ <= now;
+    if (!late_) return due_;
+    // Those after it keep the beat.
+    due_ += std::floor((now - due_) / interval) * interval;
+    return now;
+}
+
 Director& Director::get() {
     static Forever<Director> instance;
     return *instance;
@@ -49,6 +58,7 @@ void Director::prepare(Texture& texture) { renderer_->prepare(texture); }
 void Director::startAnimation() {
     animating_ = true;
     lastFrameTime_ = Clock::get().steadySeconds();
+    pacer_.restart(lastFrameTime_);
 }
 
 void Director::enterBackground() {
@@ -69,16 +79,23 @@ std::string Director::runInWindow(const WindowOptions& options, const std::funct
 
     Application* application = Application::current();
     const bool launched = application && application->onLaunch();
+    pacer_.restart(Clock::get().steadySeconds());
     while (launched && !ended_) {
         window.handleEvents();
         if (animating_ && !ended_) {
             if (beforeFrame) beforeFrame();
             const Weak<Scene> before = runningScene_;
             runFrame();
-            renderer_->present(recordFrame());
-            if (before.get() != runningScene_) logDebug("A new scene is on the screen");
+            const bool newScene = before.get() != runningScene_;
+            // A late frame is shown at once rather than a refresh later still, and so is a scene's first, a new page.
+            if (newScene || pacer_.late()) {
+                renderer_->presentAtOnce(recordFrame());
+            } else {
+                renderer_->present(recordFrame());
+            }
+            if (newScene) logDebug("A new scene is on the screen");
         }
-        window.awaitNextFrame(animationInterval_);
+        Clock::get().sleepUntil(pacer_.next(Clock::get().steadySeconds(), animationInterval_));
     }
     closeScenes();
     renderer_ = std::make_unique<ScreenlessRenderer>();
@@ -114,6 +131,7 @@ void Director::changeScene() {
     runningScene_ = next;
     runningScene_->enter();
     lastFrameTime_ = Clock::get().steadySeconds();
+    pacer_.restart(lastFrameTime_);
 }
 
 void Director::dropRunningScene() {

@@ -20,6 +20,22 @@ struct WindowOptions {
     int height = 768;
 };
 
+/// When frames fall due: an interval apart, counted from the start of the running scene, so that what a scene times
+/// from its start ends on a frame. A late frame is not made up for: the next one is due at once.
+class FramePacer {
+public:
+    /// Counts the intervals from this time on.
+    void restart(double seconds) { due_ = seconds; }
+    /// When the next frame is due, asked at `now`.
+    double next(double now, double interval);
+    /// Whether that frame is late, and so should not wait for the screen's refresh either.
+    bool late() const { return late_; }
+
+private:
+    double due_ = 0;
+    bool late_ = false;
+};
+
 /// Runs the frames: input, answers from the network, actions and schedules, the change of scene, drawing.
 class Director {
 public:
@@ -85,6 +101,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     double animationInterval_ = 1.0 / 60;
     double lastFrameTime_ = 0;
+    FramePacer pacer_;
     bool animating_ = true;
     bool inBackground_ = false;
     bool wantsText_ = false;

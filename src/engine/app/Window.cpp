@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 
 #include "engine/app/View.h"
 #include "engine/core/Log.h"
@@ -188,14 +187,6 @@ void Window::handle(const SDL_TouchFingerEvent& event) {
     if (event.type == SDL_FINGERDOWN) Pointers::get().press(id, location);
     if (event.type == SDL_FINGERMOTION) Pointers::get().move(id, location);
     if (event.type == SDL_FINGERUP) Pointers::get().release(id, location);
-}
-
-void Window::awaitNextFrame(double interval) {
-    using namespace std::chrono;
-    // A late frame is not made up for: the next one is simply due at once.
-    nextFrame_ =
-        std::max(nextFrame_ + duration_cast<steady_clock::duration>(duration<double>(interval)), steady_clock::now());
-    std::this_thread::sleep_until(nextFrame_);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -21,8 +20,6 @@ public:
     std::unique_ptr<Renderer> makeRenderer() const;
 
     void handleEvents();
-    /// Sleeps until the next frame is due.
-    void awaitNextFrame(double interval);
 
 private:
     std::string open(const WindowOptions& options);
@@ -38,7 +35,6 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::shared_ptr<SDL_Renderer> renderer_;
     std::string problem_;
-    std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace engine

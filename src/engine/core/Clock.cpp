@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace engine {
 
@@ -19,6 +20,12 @@ std::int64_t Clock::wallMillis() const {
 
 double Clock::steadySeconds() const {
     return byHand_ ? steppedSeconds_ : duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Clock::sleepUntil(double steadySeconds) const {
+    if (byHand_) return;
+    const auto due = ceil<steady_clock::duration>(duration<double>(steadySeconds));
+    std::this_thread::sleep_until(steady_clock::time_point(due));
 }
 
 void Clock::stepByHand(std::int64_t startWallMillis) {

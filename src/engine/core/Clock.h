@@ -13,6 +13,8 @@ public:
     std::int64_t wallMillis() const;
     /// Seconds from an arbitrary start; never goes back.
     double steadySeconds() const;
+    /// Waits until `steadySeconds` reaches this; a clock stepped by hand does not wait.
+    void sleepUntil(double steadySeconds) const;
 
     /// From now on time moves only through `advance`.
     void stepByHand(std::int64_t startWallMillis);

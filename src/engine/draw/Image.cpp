@@ -13,6 +13,20 @@ namespace {
 // A few bytes from the network can claim any size at all.
 constexpr png_uint_32 kLongestSide = 8192;
 
+/// Reads the header and chooses the format; an image without pixels, or nothing with `png` freed.
+std::optional<Image> beginDecoding(png_image& png, std::string_view bytes) {
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    if (png.width > kLongestSide || png.height > kLongestSide) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = png.format & PNG_FORMAT_FLAG_ALPHA ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    return Image{static_cast<int>(png.width),
+                 static_cast<int>(png.height),
+                 static_cast<int>(PNG_IMAGE_PIXEL_CHANNELS(png.format)),
+                 {}};
+}
+
 }  // namespace
 
 Image Image::blank(int width, int height) {
@@ -30,15 +44,17 @@ std::optional<Image> Image::load(const std::string& path) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (png.width > kLongestSide || png.height > kLongestSide) {
-        png_image_free(&png);
-        return std::nullopt;
-    }
-    png.format = png.format & PNG_FORMAT_FLAG_ALPHA ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    Image image{static_cast<int>(png.width), static_cast<int>(png.height),
-                static_cast<int>(PNG_IMAGE_PIXEL_CHANNELS(png.format)), std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    auto image = beginDecoding(png, bytes);
+    if (!image) return std::nullopt;
+    image->pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr)) return std::nullopt;
+    return image;
+}
+
+std::optional<Image> Image::decodeHeader(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    auto image = beginDecoding(png, bytes);
+    if (image) png_image_free(&png);
     return image;
 }
 

@@ -24,6 +24,8 @@ struct Image {
     static std::optional<Image> load(const std::string& path);
     /// Decodes PNG bytes, quietly giving nothing for anything else. The result is RGBA only if the file has alpha.
     static std::optional<Image> decode(std::string_view bytes);
+    /// What `decode` would give but the pixels, read from the header alone.
+    static std::optional<Image> decodeHeader(std::string_view bytes);
 
     std::string encodePng() const;
 

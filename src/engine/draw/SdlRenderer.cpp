@@ -9,6 +9,8 @@ namespace engine {
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), modeFor(Blend::Normal)) == 0;
+    SDL_RendererInfo info{};
+    waitsForRefresh_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 SDL_BlendMode SdlRenderer::modeFor(Blend blend) const {
@@ -25,6 +27,12 @@ void SdlRenderer::present(const DrawList& frame) {
     draw(frame, kBlack,
          {static_cast<int>(width - frame.size.width) / 2, static_cast<int>(height - frame.size.height) / 2});
     SDL_RenderPresent(renderer_.get());
+}
+
+void SdlRenderer::presentAtOnce(const DrawList& frame) {
+    if (!waitsForRefresh_ || SDL_RenderSetVSync(renderer_.get(), 0) != 0) return present(frame);
+    present(frame);
+    SDL_RenderSetVSync(renderer_.get(), 1);
 }
 
 Image SdlRenderer::capture(const DrawList& frame, Color ground) {

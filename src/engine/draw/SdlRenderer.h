@@ -12,6 +12,7 @@ public:
     explicit SdlRenderer(std::shared_ptr<SDL_Renderer> renderer);
 
     void present(const DrawList& frame) override;
+    void presentAtOnce(const DrawList& frame) override;
     void prepare(Texture& texture) override { upload(texture); }
     Image capture(const DrawList& frame, Color ground) override;
 
@@ -24,6 +25,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     /// SDL's fallback for machines without OpenGL cannot blend premultiplied colours.
     bool premultiplies_ = true;
+    bool waitsForRefresh_ = false;
 };
 
 }  // namespace engine

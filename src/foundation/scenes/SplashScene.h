@@ -15,8 +15,9 @@ public:
     /// Goes on to the home page.
     void disposeSplashScene();
 
-    /// Work that makes the home page quicker to show, done while the splash waits on the screen.
-    static void setHomePageWarmUp(std::function<void()> warmUp);
+    /// Work that makes the home page quicker to show, done while the splash waits on the screen: `readAhead` as the
+    /// splash is made, which must not hold it up, and `prepare` from the frame after its first.
+    static void setHomePageWarmUp(std::function<void()> readAhead, std::function<void()> prepare);
 };
 
 }  // namespace QmApp::Scenes

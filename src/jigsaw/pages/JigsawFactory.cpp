@@ -53,7 +53,7 @@ void registerWithBigFactory() {
     auto& factory = Common::BigFactory::getInstance();
     for (const auto& page : kPages) factory.registerwithFactory(page.first, createNode);
     for (const auto& layer : kLayers) factory.registerwithFactory(layer.first, createLayer);
-    Scenes::SplashScene::setHomePageWarmUp(&JigsawHomePageLayer::prepareImages);
+    Scenes::SplashScene::setHomePageWarmUp(&JigsawHomePageLayer::readImagesAhead, &JigsawHomePageLayer::prepareImages);
 }
 
 Node* createNode(const std::string& id, const std::string& uri) { return build(kPages, id, uri); }

@@ -97,13 +97,19 @@ Action floating() {
     return act::forever(act::sequence(std::move(moves)));
 }
 
-}  // namespace
-
-void JigsawHomePageLayer::prepareImages() {
+std::vector<std::string> ownImages() {
     std::vector<std::string> images{kBackgroundImage, imageOf(kBird), imageOf(kStore.element), imageOf(kLogin)};
     for (const Element& picture : kSignpost) images.push_back(imageOf(picture));
     for (const Link& link : kLinks) images.push_back(imageOf(link.element));
-    for (const std::string& image : images) {
+    return images;
+}
+
+}  // namespace
+
+void JigsawHomePageLayer::readImagesAhead() { TextureCache::get().readAhead(ownImages()); }
+
+void JigsawHomePageLayer::prepareImages() {
+    for (const std::string& image : ownImages()) {
         if (Texture* texture = TextureCache::get().load(image)) Director::get().prepare(*texture);
     }
 }

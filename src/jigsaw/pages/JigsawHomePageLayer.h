@@ -27,6 +27,8 @@ public:
     void navigateToUriCallback(Node* sender, TouchEventType type, const std::string& uri);
     void facebookLoginCallback(Node* sender, TouchEventType type);
 
+    /// Starts decoding the page's own images on another thread.
+    static void readImagesAhead();
     /// Loads the page's own images and readies them for drawing, so that its first frame need not wait for them.
     static void prepareImages();
 

@@ -1,11 +1,20 @@
 package com.quillmoor.tessivoapp;
 
+import android.os.Bundle;
 import com.quillmoor.adhelper.AdHelper;
+import com.quillmoor.android.common.Utilities;
+import com.quillmoor.common.Common;
+import com.quillmoor.facebook.Dialog;
+import com.quillmoor.facebook.Request;
+import com.quillmoor.facebook.Session;
+import com.quillmoor.facebook.WebDialog;
 import com.quillmoor.host.Desktop;
 import com.quillmoor.host.Host;
 import com.quillmoor.host.LaunchException;
 import com.quillmoor.host.Options;
+import com.quillmoor.twitter.Twitter;
 import java.io.File;
+import java.util.List;
 
 /** The activity: it loads the library, runs its entry hook, and then runs its frames on the engine thread. */
 public final class Tessivo implements Runnable {
@@ -59,6 +68,22 @@ public final class Tessivo implements Runnable {
         AdHelper.registerAll();
         nativeEntry();
         new Thread(null, this, "engine", ENGINE_STACK_BYTES).start();
+        loadWhatTheLaunchCalls();
+    }
+
+    /**
+     * Loads the classes that the library calls first at launch here, while the engine thread still opens the window,
+     * rather than on that thread between the window and the first frame.
+     */
+    private static void loadWhatTheLaunchCalls() {
+        for (Class<?> type : List.of(Common.class, Utilities.class, Session.class, Bundle.class, Request.class,
+                WebDialog.class, Dialog.class, Twitter.class)) {
+            try {
+                Class.forName(type.getName(), true, type.getClassLoader());
+            } catch (ClassNotFoundException impossible) {
+                throw new AssertionError(impossible);
+            }
+        }
     }
 
     /** Returns what is wrong with the surroundings, or nothing. */
