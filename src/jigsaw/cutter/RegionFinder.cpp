@@ -4,6 +4,11 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace QmApp::JigsawCommon {
 
@@ -26,13 +31,13 @@ static_assert(cellOfAlpha(0) == RegionFinder::kClear && cellOfAlpha(1) == Region
               cellOfAlpha(borderAlpha) == RegionFinder::kRim && cellOfAlpha(borderAlpha + 1) == RegionFinder::kLine &&
               cellOfAlpha(255) == RegionFinder::kLine);
 
-// Eight cells are looked at as one word. Every cell's value stays below 128, so a byte added to each carries into none
-// of the others. Words may reach past a row's ends, into its neighbours or the margins round the cells.
+// Where the processor has no instructions for it, eight cells are looked at as one word. Every cell's value stays below
+// 128, so a byte added to each carries into none of the others.
 constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
 constexpr std::uint64_t kTopBits = 0x80 * kEveryByte;
 static_assert(RegionFinder::kFirstRegion + RegionFinder::kMostRegions <= 128);
 
-std::uint64_t eightCellsAt(const std::uint8_t* cells) {
+[[maybe_unused]] std::uint64_t eightCellsAt(const std::uint8_t* cells) {
     std::uint64_t eight;
     std::memcpy(&eight, cells, 8);
     return eight;
@@ -43,36 +48,58 @@ constexpr std::uint64_t atLeast(std::uint64_t eight, std::uint8_t value) {
     return (eight + (128 - value) * kEveryByte) & kTopBits;
 }
 
-/// Which of the eight cells, in the order they lie in memory, is the first or the last with its top bit set.
-int firstMarked(std::uint64_t marks) {
-    return (std::endian::native == std::endian::little ? std::countr_zero(marks) : std::countl_zero(marks)) / 8;
+/// One bit for each of the eight cells whose top bit is marked, the first cell in the lowest bit.
+constexpr std::uint64_t bitsOfMarks(std::uint64_t marks) {
+    if constexpr (std::endian::native == std::endian::big) marks = __builtin_bswap64(marks);
+    // Bit 7 of byte i goes to bit 56 + i, and no two products meet there.
+    return ((marks >> 7) * 0x0102040810204080u) >> 56;
 }
-int lastMarked(std::uint64_t marks) {
-    return 7 - (std::endian::native == std::endian::little ? std::countl_zero(marks) : std::countr_zero(marks)) / 8;
-}
+static_assert(std::endian::native != std::endian::little ||
+              bitsOfMarks(atLeast(0x0300000201000300u, RegionFinder::kRim)) == 0b1001'0010);
+static_assert(bitsOfMarks(kTopBits) == 0xff && bitsOfMarks(0) == 0);
 
-/// The bytes of the cells from `first` to `first + count - 1` of the eight.
-constexpr std::uint64_t cellsFrom(int first, int count) {
-    if (count == 0) return 0;
-    const std::uint64_t lowest = count == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * count) - 1;
-    return std::endian::native == std::endian::little ? lowest << 8 * first : lowest << 8 * (8 - first - count);
-}
+constexpr std::uint64_t kAllBits = ~std::uint64_t{0};
 
-/// Paints `count` of the eight cells from `first` on, and leaves the others as they are.
-void paintCells(std::uint8_t* eight, int first, int count, std::uint8_t paint) {
-    const std::uint64_t painted = cellsFrom(first, count);
-    const std::uint64_t word = (eightCellsAt(eight) & ~painted) | (paint * kEveryByte & painted);
-    std::memcpy(eight, &word, 8);
-}
+/// One kind of bit of one row: its words lie `stride` words apart.
+struct BitRow {
+    std::uint64_t* first;
+    std::size_t stride;
 
-/// The first cell from `x` on, before `end`, that the paint could spread to (`open`) or not; `end` when there is none.
-int firstCell(const std::uint8_t* cells, int x, int end, bool open) {
-    for (; x < end; x += 8) {
-        const std::uint64_t closed = atLeast(eightCellsAt(cells + x), RegionFinder::kRim + 1);
-        if (const std::uint64_t found = open ? ~closed & kTopBits : closed)
-            return std::min(x + firstMarked(found), end);
+    std::uint64_t& operator[](int word) const { return first[static_cast<std::size_t>(word) * stride]; }
+    bool isSet(int bit) const { return (*this)[bit >> 6] >> (bit & 63) & 1; }
+};
+
+/// Sets the bits from `first` to `last`, both included.
+[[gnu::always_inline]] inline void setBits(BitRow row, int first, int last) {
+    const int firstWord = first >> 6, lastWord = last >> 6;
+    const std::uint64_t head = kAllBits << (first & 63), tail = kAllBits >> (63 - (last & 63));
+    if (firstWord == lastWord) {
+        row[firstWord] |= head & tail;
+        return;
     }
-    return end;
+    row[firstWord] |= head;
+    for (int word = firstWord + 1; word < lastWord; ++word) row[word] = kAllBits;
+    row[lastWord] |= tail;
+}
+
+/// Whether each of 64 cells from `cells` on is `value` or more, as the bits of a word.
+std::uint64_t bitsOfCellsFrom(const std::uint8_t* cells, std::uint8_t value) {
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi8(static_cast<char>(value - 1));
+    std::uint64_t bits = 0;
+    for (int sixteenth = 0; sixteenth < 4; ++sixteenth) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 16 * sixteenth));
+        bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(sixteen, below)))}
+                << 16 * sixteenth;
+    }
+    return bits;
+#else
+    std::uint64_t bits = 0;
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        bits |= bitsOfMarks(atLeast(eightCellsAt(cells + 8 * eighth), value)) << 8 * eighth;
+    }
+    return bits;
+#endif
 }
 
 bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
@@ -90,6 +117,28 @@ RegionFinder::RegionFinder(const engine::Image& mask)
     std::uint8_t* __restrict const cells = cellRow(0);
     const std::size_t count = mask.pixels.size() / 4;
     for (std::size_t pixel = 0; pixel < count; ++pixel) cells[pixel] = cellOfAlpha(rgba[4 * pixel + 3]);
+
+    const int words = (std::max(width_, 0) + 2 + 63) / 64;
+    const std::size_t rows = static_cast<std::size_t>(std::max(height_, 0));
+    bits_.resize(static_cast<std::size_t>(words) * rows);
+    constexpr std::size_t kStride = sizeof(BitWords) / sizeof(std::uint64_t);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* const row = cellRow(y);
+        for (auto [bits, value] : {std::pair{BitRow{&bits_[y].rimsAndLines, kStride * rows}, kRim},
+                                   std::pair{BitRow{&bits_[y].lines, kStride * rows}, kLine}}) {
+            // 64 cells a word, one bit up for the wall at x = -1; the bits of cells that the last word reads past the
+            // row's end are covered by the wall at the other end.
+            std::uint64_t carry = 1;
+            int word = 0;
+            for (; word * 64 < width_; ++word) {
+                const std::uint64_t sixtyFour = bitsOfCellsFrom(row + 64 * word, value);
+                bits[word] = sixtyFour << 1 | carry;
+                carry = sixtyFour >> 63;
+            }
+            if (word < words) bits[word] = carry;
+            setBits(bits, width_ + 1, words * 64 - 1);
+        }
+    }
 }
 
 std::vector<Region> RegionFinder::findRegions() {
@@ -104,71 +153,122 @@ std::vector<Region> RegionFinder::findRegions() {
     return regions;
 }
 
+struct RegionFinder::Fill {
+    BitWords* bits;
+    std::uint8_t* cells;
+    int width;
+    int height;
+    std::uint8_t paint;
+    Common::HorizontalSegment* lastRunOfRow;
+    Common::FillQueueElement* bottom;
+    Common::FillQueueElement* top;
+    Common::FillQueueElement* end;
+
+    BitRow rimsAndLines(int y) const { return {&bits[y].rimsAndLines, stride()}; }
+    BitRow lines(int y) const { return {&bits[y].lines, stride()}; }
+    BitRow painted(int y) const { return {&bits[y].painted, stride()}; }
+    std::size_t stride() const { return sizeof(BitWords) / sizeof(std::uint64_t) * static_cast<std::size_t>(height); }
+    void push(Common::FillQueueElement entry) { *top++ = entry; }
+};
+
+void RegionFinder::growStack(Fill& fill, std::size_t room) {
+    const std::size_t size = static_cast<std::size_t>(fill.top - fill.bottom);
+    stack_.resize(std::max(2 * stack_.size(), size + room));
+    fill.bottom = stack_.data();
+    fill.top = fill.bottom + size;
+    fill.end = fill.bottom + stack_.size();
+}
+
 Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
     Region region;
     region.reserve(height_);
-    stack_.push_back({seed.x, seed.y});
-    while (!stack_.empty()) {
-        const Common::FillQueueElement entry = stack_.back();
-        stack_.pop_back();
-        if (cellRow(entry.y)[entry.x] >= kFirstRegion) continue;
+    if (stack_.empty()) stack_.resize(static_cast<std::size_t>(std::max(height_, 0)) + 64);
+    Fill fill{.bits = bits_.data(),
+              .cells = cellRow(0),
+              .width = width_,
+              .height = height_,
+              .paint = paint_,
+              .lastRunOfRow = lastRunOfRow_.data(),
+              .bottom = stack_.data(),
+              .top = stack_.data(),
+              .end = stack_.data() + stack_.size()};
+    fill.push({seed.x, seed.y});
+    // An entry pushed by the run just painted cannot have been painted since.
+    for (bool fresh = true; fill.top != fill.bottom;) {
+        // Field by field, as the push wrote them: one wider read would have to wait for the writes to reach the cache.
+        --fill.top;
+        const Common::FillQueueElement entry{.x = fill.top->x, .y = fill.top->y, .parentRow = fill.top->parentRow};
+        if (!fresh && fill.painted(entry.y).isSet(entry.x + 1)) continue;
 
         const Coordinate start{entry.x, entry.y};
-        const Coordinate left = greedyPaintHorizontalDirection(start, kWest);
-        const HorizontalSegment run{greedyPaintHorizontalDirection(eastOf(start), kEast), left};
-        if (run.length() > 0) region.push_back(run);
-        lastRunOfRow_[entry.y] = run;
-        processVerticalParallelLineOfCurrentPointToQueue(run, entry.y - 1, entry.parentRow);
-        processVerticalParallelLineOfCurrentPointToQueue(run, entry.y + 1, entry.parentRow);
+        const Coordinate left = greedyPaintHorizontalDirection(fill, start, kWest);
+        const HorizontalSegment run{greedyPaintHorizontalDirection(fill, eastOf(start), kEast), left};
+        if (run.length() > 0) {
+            region.push_back(run);
+            std::memset(fill.cells + static_cast<std::size_t>(entry.y) * fill.width + run.left.x, fill.paint,
+                        static_cast<std::size_t>(run.length()));
+        }
+        fill.lastRunOfRow[entry.y] = run;
+        // Room for what the two scans can push: one entry for every other cell of the run, and one more.
+        const int room = std::max(run.length(), 0) + 2;
+        if (fill.top + room > fill.end) growStack(fill, static_cast<std::size_t>(room));
+        const Common::FillQueueElement* const before = fill.top;
+        processVerticalParallelLineOfCurrentPointToQueue(fill, run, entry.y - 1, entry.parentRow);
+        processVerticalParallelLineOfCurrentPointToQueue(fill, run, entry.y + 1, entry.parentRow);
+        fresh = fill.top != before;
     }
     ++paint_;
     return region;
 }
 
-/// Returns the last pixel painted: the one before `from` when there was none.
-Coordinate RegionFinder::greedyPaintHorizontalDirection(Coordinate from, int direction) {
-    std::uint8_t* const cells = cellRow(from.y);
-    const std::uint8_t paint = paint_;
-    int x = from.x;
+/// Returns the last pixel painted: the one before `from` when there was none. The cells of the run are numbered when
+/// both ends are known.
+Coordinate RegionFinder::greedyPaintHorizontalDirection(Fill& fill, Coordinate from, int direction) {
+    const BitRow stops = fill.rimsAndLines(from.y);
+    const BitRow painted = fill.painted(from.y);
+    const int bit = from.x + 1;
+    int word = bit >> 6;
+    // The bit of the cell that stops the walk, which may be a wall.
+    int stop;
     if (direction == kEast) {
-        for (int painted = 8; painted == 8 && x < width_; x += painted) {
-            const std::uint64_t stops = atLeast(eightCellsAt(cells + x), kRim);
-            painted = std::min(stops ? firstMarked(stops) : 8, width_ - x);
-            paintCells(cells + x, 0, painted, paint);
-        }
+        std::uint64_t found = (stops[word] | painted[word]) & kAllBits << (bit & 63);
+        while (found == 0) ++word, found = stops[word] | painted[word];
+        stop = word * 64 + std::countr_zero(found);
+        if (stop > bit) setBits(painted, bit, stop - 1);
     } else {
-        for (int painted = 8; painted == 8 && x >= 0; x -= painted) {
-            const std::uint64_t stops = atLeast(eightCellsAt(cells + x - 7), kRim);
-            painted = std::min(stops ? 7 - lastMarked(stops) : 8, x + 1);
-            paintCells(cells + x - 7, 8 - painted, painted, paint);
-        }
+        std::uint64_t found = (stops[word] | painted[word]) & kAllBits >> (63 - (bit & 63));
+        while (found == 0) --word, found = stops[word] | painted[word];
+        stop = word * 64 + 63 - std::countl_zero(found);
+        if (stop < bit) setBits(painted, stop + 1, bit);
     }
-    return {x - direction, from.y};
+    return {stop - 1 - direction, from.y};
 }
 
-void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(HorizontalSegment run, int row, int parentRow) {
-    if (row < 0 || row >= height_) return;
+void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(Fill& fill, HorizontalSegment run, int row,
+                                                                    int parentRow) {
+    if (row < 0 || row >= fill.height) return;
     // A run that matches the one it came from has nothing new on that side.
-    if (row == parentRow && nearlyAligned(lastRunOfRow_[row], run)) return;
-    pushRelativeHorizotalOfCurrentXInQueueNonGreedy(run, row);
+    if (row == parentRow && nearlyAligned(fill.lastRunOfRow[row], run)) return;
+    pushRelativeHorizotalOfCurrentXInQueueNonGreedy(fill, run, row);
 }
 
-void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(HorizontalSegment run, int row) {
-    const std::uint8_t* const cells = cellRow(row);
-    const auto scan = [&](int x, int end) __attribute__((always_inline)) {
-        for (x = firstCell(cells, x, end, true); x < end;
-             x = firstCell(cells, firstCell(cells, x, end, false), end, true)) {
-            stack_.push_back({x, row, run.left.y});
+void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(Fill& fill, HorizontalSegment run, int row) {
+    if (run.length() <= 0) return;
+    const BitRow lines = fill.lines(row);
+    const BitRow painted = fill.painted(row);
+    const int first = run.left.x + 1, last = run.right.x + 1;
+    const int lastWord = last >> 6;
+    std::uint64_t openBefore = 0;  // Whether the cell before the word's first is open; that before the run is not.
+    std::uint64_t within = kAllBits << (first & 63);
+    for (int word = first >> 6;; ++word, within = kAllBits) {
+        if (word == lastWord) within &= kAllBits >> (63 - (last & 63));
+        const std::uint64_t open = ~(lines[word] | painted[word]) & within;
+        // The first cell of each open stretch.
+        for (std::uint64_t starts = open & ~(open << 1 | openBefore); starts != 0; starts &= starts - 1) {
+            fill.push({word * 64 + std::countr_zero(starts) - 1, row, run.left.y});
         }
-    };
-    // Along a curve most of the row is the run just painted there, which needs no second look.
-    const int end = run.right.x + 1;
-    const HorizontalSegment painted = lastRunOfRow_[row];
-    if (painted.length() > 0) {
-        scan(run.left.x, std::min(painted.left.x, end));
-        scan(std::max(painted.right.x + 1, run.left.x), end);
-    } else {
-        scan(run.left.x, end);
+        if (word == lastWord) break;
+        openBefore = open >> 63;
     }
 }
 

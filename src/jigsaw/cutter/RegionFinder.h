@@ -32,23 +32,42 @@ public:
     const std::uint8_t* cells() const { return cells_.data() + kMargin; }
 
 private:
+    /// What one fill works with, held apart from the members so that it stays in registers.
+    struct Fill;
+
     Region getBoundedPieceFill(Common::Coordinate seed);
     // These run once or more for every run that the fill paints, and a call would cost as much as what they do: so
     // they are built into the fill.
-    [[gnu::always_inline]] inline Common::Coordinate greedyPaintHorizontalDirection(Common::Coordinate from,
-                                                                                    int direction);
-    [[gnu::always_inline]] inline void processVerticalParallelLineOfCurrentPointToQueue(Common::HorizontalSegment run,
-                                                                                        int row, int parentRow);
-    [[gnu::always_inline]] inline void pushRelativeHorizotalOfCurrentXInQueueNonGreedy(Common::HorizontalSegment run,
-                                                                                       int row);
+    [[gnu::always_inline]] inline static Common::Coordinate greedyPaintHorizontalDirection(Fill& fill,
+                                                                                           Common::Coordinate from,
+                                                                                           int direction);
+    [[gnu::always_inline]] inline static void processVerticalParallelLineOfCurrentPointToQueue(
+        Fill& fill, Common::HorizontalSegment run, int row, int parentRow);
+    [[gnu::always_inline]] inline static void pushRelativeHorizotalOfCurrentXInQueueNonGreedy(
+        Fill& fill, Common::HorizontalSegment run, int row);
+    /// Makes room for `room` more entries on the stack.
+    [[gnu::noinline]] void growStack(Fill& fill, std::size_t room);
     std::uint8_t* cellRow(int y) { return cells_.data() + kMargin + static_cast<std::size_t>(y) * width_; }
 
-    /// Cells are read eight at a time, so as many again lie before the first row and after the last.
-    static constexpr std::size_t kMargin = 8;
+    /// Cells are read 64 at a time from the start of a row, so as many again lie after the last row; and before the
+    /// first, so that the rows lie alike.
+    static constexpr std::size_t kMargin = 64;
+
+    /// The fill looks at the mask as rows of bits, one a cell: bit x + 1 of a row stands for the cell at x, and the
+    /// bits for x = -1 and from x = width on for the walls round the mask. The three words of a place lie together,
+    /// and the words of one column of rows after each other, since a fill mostly moves from a row to the next.
+    struct BitWords {
+        /// Set for lines and rims: what stops the paint, with what is painted already.
+        std::uint64_t rimsAndLines = 0;
+        /// Set for lines: what ends an open stretch of a scan, with what is painted already.
+        std::uint64_t lines = 0;
+        std::uint64_t painted = 0;
+    };
 
     int width_;
     int height_;
     std::vector<std::uint8_t> cells_;
+    std::vector<BitWords> bits_;
     std::uint8_t paint_ = kFirstRegion;
     std::vector<Common::HorizontalSegment> lastRunOfRow_;
     std::vector<Common::FillQueueElement> stack_;

@@ -58,8 +58,9 @@ TEST_F(Cutter, GivesOnePiecePerRegionRowByRow) {
 }
 
 TEST_F(Cutter, CutsToEveryEdgeOfMasksOfAnyWidth) {
-    // A soft edge on either side of each line, at every place within the eight pixels that the cutter takes at once.
-    for (int width = 64; width < 72; ++width) {
+    // A soft edge on either side of each line, at every place within the eight pixels that some of the cutter's steps
+    // take at once, and on both sides of the ends of the 64 that others take.
+    for (const int width : {64, 65, 66, 67, 68, 69, 70, 71, 125, 126, 127, 128, 129, 130, 190, 191, 192, 193}) {
         const int column = width / 2;
         const auto alphaAt = [&](int x, int y) {
             if (x == column || y == 30) return 255;
@@ -85,6 +86,8 @@ TEST_F(Cutter, CutsToEveryEdgeOfMasksOfAnyWidth) {
                 const auto& [x, y, w, h] = boxes[i];
                 const Image& image = pieces[i]->image;
                 ASSERT_EQ((Vec2{image.width, image.height}), (Vec2{w, h})) << width << " " << i;
+                // Each pixel is counted once.
+                EXPECT_EQ(pieces[i]->filledPercentage, 100) << width << " " << i;
                 for (int row = 0; row < h; ++row) {
                     for (int at = 0; at < w; ++at) {
                         const std::uint8_t alpha = alphaAt(x + at, y + row) == 0 ? 255 : 127;
@@ -210,6 +213,13 @@ TEST_P(ShippedCuts, EveryLevelGivesThePiecesOfItsGridAndNoneIsTiny) {
                 const auto size =
                     engine::Size{piece->image.width, piece->image.height} / engine::View::get().contentScale();
                 EXPECT_FALSE(isTinyPiece(size, piece->filledPercentage, gameArea));
+                // Every pixel of a piece shows, and is counted once.
+                const Image& image = piece->image;
+                int shown = 0;
+                for (int y = 0; y < image.height; ++y) {
+                    for (int x = 0; x < image.width; ++x) shown += image.colorAt(x, y).a > 0;
+                }
+                EXPECT_EQ(std::lround(piece->filledPercentage * image.width * image.height / 100), shown);
             }
         }
     }
