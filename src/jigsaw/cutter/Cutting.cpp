@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <numeric>
 
 #include "engine/core/Log.h"
 #include "jigsaw/cutter/RegionFinder.h"
@@ -28,18 +27,16 @@ constexpr std::uint8_t pieceAlphaOfMaskAlpha(std::uint8_t alpha) {
                                : 0;
 }
 
-/// The same in whole numbers, which the processor can work out for many pixels at once.
-constexpr std::uint32_t quickPieceAlphaOfMaskAlpha(std::uint32_t alpha) {
-    // (51000 - 255 × alpha) ÷ 200, with the division as a multiplication and a shift.
-    return alpha < borderAlpha ? ((51000 - 255 * alpha) * 5243) >> 20 : 0;
-}
-
-static_assert([] {
+/// The same for every alpha, in the top byte of a pixel's word. A pixel looks its alpha up rather than choosing between
+/// a line and the rest: that choice would be mistaken at every edge of a line, and a picture of many pieces has many
+/// more edges in each row.
+constexpr auto kPieceAlphaWords = [] {
+    std::array<std::uint32_t, 256> words{};
     for (int alpha = 0; alpha < 256; ++alpha) {
-        if (quickPieceAlphaOfMaskAlpha(alpha) != pieceAlphaOfMaskAlpha(static_cast<std::uint8_t>(alpha))) return false;
+        words[alpha] = std::uint32_t{pieceAlphaOfMaskAlpha(static_cast<std::uint8_t>(alpha))} << 24;
     }
-    return true;
-}());
+    return words;
+}();
 
 bool isEq(float a, float b) { return std::abs(a - b) <= kLevelTolerance; }
 bool isGt(float a, float b) { return !isEq(a, b) && a >= b; }
@@ -72,23 +69,26 @@ ImagePieceMeta extractImagePieceUsingPointList(const Region& region, Box box, in
     const int middleY = box.y + box.height / 2;
 
     ImagePieceMeta piece{.image = Image::blank(box.width, box.height)};
-    struct Halves {
-        std::int64_t left = 0, right = 0;
-    } top, bottom;
+    // Sums kept in registers and picked by arithmetic, since a branch or a sum in memory would hold up every run.
+    std::int64_t left = 0, all = 0, topLeft = 0, top = 0;
     for (const HorizontalSegment& run : region) {
-        const int leftOfMiddle = std::clamp(middleX - run.left.x, 0, run.length());
-        Halves& halves = run.left.y < middleY ? top : bottom;
-        halves.left += leftOfMiddle;
-        halves.right += run.length() - leftOfMiddle;
+        const std::int64_t leftOfMiddle = std::clamp(middleX - run.left.x, 0, run.length());
+        const std::int64_t isTop = run.left.y < middleY;
+        left += leftOfMiddle;
+        all += run.length();
+        topLeft += isTop * leftOfMiddle;
+        top += isTop * run.length();
     }
+    const struct {
+        std::int64_t left, right;
+    } upper{topLeft, top - topLeft}, lower{left - topLeft, all - top - (left - topLeft)};
 
     const std::int64_t area = std::int64_t{box.width} * box.height;
     const auto percentOfQuadrant = [area](std::int64_t pixels) { return static_cast<float>(pixels * 400 / area); };
-    piece.anchor = findCenterOfMass({percentOfQuadrant(top.left), percentOfQuadrant(bottom.left),
-                                     percentOfQuadrant(top.right), percentOfQuadrant(bottom.right)},
+    piece.anchor = findCenterOfMass({percentOfQuadrant(upper.left), percentOfQuadrant(lower.left),
+                                     percentOfQuadrant(upper.right), percentOfQuadrant(lower.right)},
                                     box.width, box.height);
-    piece.filledPercentage =
-        static_cast<float>(top.left + top.right + bottom.left + bottom.right) * 100 / static_cast<float>(area);
+    piece.filledPercentage = static_cast<float>(all) * 100 / static_cast<float>(area);
     piece.position = engine::Vec2{middleX, pictureHeight - middleY} / pixelsPerPoint;
     return piece;
 }
@@ -101,11 +101,11 @@ void copyPixel(const std::uint8_t* colour, const std::uint8_t* rgba, std::uint8_
         std::uint32_t pixel, line;
         std::memcpy(&pixel, colour, 4);
         std::memcpy(&line, rgba, 4);
-        pixel = (pixel & 0x00ffffffu) | quickPieceAlphaOfMaskAlpha(line >> 24) << 24;
+        pixel = (pixel & 0x00ffffffu) | kPieceAlphaWords[line >> 24];
         std::memcpy(target, &pixel, 4);
     } else {
         std::memcpy(target, colour, 3);
-        target[3] = static_cast<std::uint8_t>(quickPieceAlphaOfMaskAlpha(rgba[3]));
+        target[3] = static_cast<std::uint8_t>(kPieceAlphaWords[rgba[3]] >> 24);
     }
 }
 
@@ -120,34 +120,29 @@ template <int kChannels>
 void dealPixels(const Image& picture, const Image& mask, const std::uint8_t* cells, const std::vector<Placed>& pieces) {
     const int width = mask.width, height = mask.height;
     std::vector<std::uint8_t> scratch(4 * static_cast<std::size_t>(width));
-    // By cell, the address of the piece's pixel at x = 0 of this row, which may lie outside the piece.
-    std::array<std::uintptr_t, 256> rows;
+    // By cell, the address of the piece's pixel at x = 0 of this row, and how far that moves from a row to the next.
+    // The address may lie outside the piece's image, but it is used only in rows that the piece crosses: so every
+    // piece moves on together, with no need to know which pieces a row crosses.
+    std::array<std::uintptr_t, 256> rows, steps;
     rows.fill(reinterpret_cast<std::uintptr_t>(scratch.data()));
-    std::vector<std::size_t> byTop(pieces.size());
-    std::iota(byTop.begin(), byTop.end(), 0);
-    std::ranges::stable_sort(byTop, {}, [&](std::size_t piece) { return pieces[piece].box.y; });
-    std::vector<std::size_t> open;  // The pieces that this row crosses.
-    auto next = byTop.begin();
+    steps.fill(0);
+    const std::size_t cellsInUse = RegionFinder::kFirstRegion + pieces.size();
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const Box& box = pieces[index].box;
+        steps[RegionFinder::kFirstRegion + index] = 4 * static_cast<std::uintptr_t>(box.width);
+        // As unsigned numbers, which may wrap round: the rows above a piece's first lie before its image.
+        rows[RegionFinder::kFirstRegion + index] =
+            reinterpret_cast<std::uintptr_t>(pieces[index].image->pixels.data()) -
+            4 * static_cast<std::uintptr_t>(box.x) - steps[RegionFinder::kFirstRegion + index] * box.y;
+    }
 
     const std::uint8_t* colour = picture.pixels.data();
     const std::uint8_t* rgba = mask.pixels.data();
     for (int y = 0; y < height; ++y, cells += width) {
-        for (; next != byTop.end() && pieces[*next].box.y == y; ++next) {
-            const Placed& piece = pieces[*next];
-            rows[RegionFinder::kFirstRegion + *next] =
-                reinterpret_cast<std::uintptr_t>(piece.image->pixels.data()) - 4 * piece.box.x;
-            open.push_back(*next);
-        }
         for (int x = 0; x < width; ++x, colour += kChannels, rgba += 4) {
             copyPixel<kChannels>(colour, rgba, reinterpret_cast<std::uint8_t*>(rows[cells[x]] + 4 * x));
         }
-        std::erase_if(open, [&](std::size_t index) {
-            const Box& box = pieces[index].box;
-            std::uintptr_t& row = rows[RegionFinder::kFirstRegion + index];
-            const bool ended = y + 1 == box.y + box.height;
-            row = ended ? reinterpret_cast<std::uintptr_t>(scratch.data()) : row + 4 * box.width;
-            return ended;
-        });
+        for (std::size_t cell = 0; cell < cellsInUse; ++cell) rows[cell] += steps[cell];
     }
 }
 

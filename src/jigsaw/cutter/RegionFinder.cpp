@@ -204,6 +204,7 @@ Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
         const Coordinate left = greedyPaintHorizontalDirection(fill, start, kWest);
         const HorizontalSegment run{greedyPaintHorizontalDirection(fill, eastOf(start), kEast), left};
         if (run.length() > 0) {
+            setBits(fill.painted(entry.y), run.left.x + 1, run.right.x + 1);
             region.push_back(run);
             std::memset(fill.cells + static_cast<std::size_t>(entry.y) * fill.width + run.left.x, fill.paint,
                         static_cast<std::size_t>(run.length()));
@@ -221,9 +222,10 @@ Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
     return region;
 }
 
-/// Returns the last pixel painted: the one before `from` when there was none. The cells of the run are numbered when
-/// both ends are known.
-Coordinate RegionFinder::greedyPaintHorizontalDirection(Fill& fill, Coordinate from, int direction) {
+/// Returns the last pixel to paint: the one before `from` when there is none. The run is painted, and its cells
+/// numbered, when both ends are known: so the walk east need not wait for what the walk west has painted, which lies
+/// all on the other side of its start.
+Coordinate RegionFinder::greedyPaintHorizontalDirection(const Fill& fill, Coordinate from, int direction) {
     const BitRow stops = fill.rimsAndLines(from.y);
     const BitRow painted = fill.painted(from.y);
     const int bit = from.x + 1;
@@ -234,12 +236,10 @@ Coordinate RegionFinder::greedyPaintHorizontalDirection(Fill& fill, Coordinate f
         std::uint64_t found = (stops[word] | painted[word]) & kAllBits << (bit & 63);
         while (found == 0) ++word, found = stops[word] | painted[word];
         stop = word * 64 + std::countr_zero(found);
-        if (stop > bit) setBits(painted, bit, stop - 1);
     } else {
         std::uint64_t found = (stops[word] | painted[word]) & kAllBits >> (63 - (bit & 63));
         while (found == 0) --word, found = stops[word] | painted[word];
         stop = word * 64 + 63 - std::countl_zero(found);
-        if (stop < bit) setBits(painted, stop + 1, bit);
     }
     return {stop - 1 - direction, from.y};
 }
@@ -247,9 +247,22 @@ Coordinate RegionFinder::greedyPaintHorizontalDirection(Fill& fill, Coordinate f
 void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(Fill& fill, HorizontalSegment run, int row,
                                                                     int parentRow) {
     if (row < 0 || row >= fill.height) return;
+    const HorizontalSegment last = fill.lastRunOfRow[row];
     // A run that matches the one it came from has nothing new on that side.
-    if (row == parentRow && nearlyAligned(fill.lastRunOfRow[row], run)) return;
-    pushRelativeHorizotalOfCurrentXInQueueNonGreedy(fill, run, row);
+    if (row == parentRow && nearlyAligned(last, run)) return;
+    if (last.length() <= 0) {
+        pushRelativeHorizotalOfCurrentXInQueueNonGreedy(fill, run, row);
+        return;
+    }
+    // The last run painted on that row has nothing to push, and a stretch that begins just past it begins there
+    // however it is looked at: so only what lies on either side of it is scanned, and in the same order.
+    const int westEnd = std::min(run.right.x, last.left.x - 1), eastStart = std::max(run.left.x, last.right.x + 1);
+    if (run.left.x <= westEnd) {
+        pushRelativeHorizotalOfCurrentXInQueueNonGreedy(fill, {{westEnd, run.left.y}, run.left}, row);
+    }
+    if (eastStart <= run.right.x) {
+        pushRelativeHorizotalOfCurrentXInQueueNonGreedy(fill, {run.right, {eastStart, run.left.y}}, row);
+    }
 }
 
 void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(Fill& fill, HorizontalSegment run, int row) {

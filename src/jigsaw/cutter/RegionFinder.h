@@ -38,7 +38,7 @@ private:
     Region getBoundedPieceFill(Common::Coordinate seed);
     // These run once or more for every run that the fill paints, and a call would cost as much as what they do: so
     // they are built into the fill.
-    [[gnu::always_inline]] inline static Common::Coordinate greedyPaintHorizontalDirection(Fill& fill,
+    [[gnu::always_inline]] inline static Common::Coordinate greedyPaintHorizontalDirection(const Fill& fill,
                                                                                            Common::Coordinate from,
                                                                                            int direction);
     [[gnu::always_inline]] inline static void processVerticalParallelLineOfCurrentPointToQueue(
