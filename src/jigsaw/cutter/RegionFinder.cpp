@@ -60,26 +60,18 @@ static_assert(bitsOfMarks(kTopBits) == 0xff && bitsOfMarks(0) == 0);
 
 constexpr std::uint64_t kAllBits = ~std::uint64_t{0};
 
-/// One kind of bit of one row: its words lie `stride` words apart.
-struct BitRow {
-    std::uint64_t* first;
-    std::size_t stride;
-
-    std::uint64_t& operator[](int word) const { return first[static_cast<std::size_t>(word) * stride]; }
-    bool isSet(int bit) const { return (*this)[bit >> 6] >> (bit & 63) & 1; }
-};
-
-/// Sets the bits from `first` to `last`, both included.
-[[gnu::always_inline]] inline void setBits(BitRow row, int first, int last) {
+/// Calls `apply(word, bits)` for each word that holds bits from `first` to `last`, both included.
+template <class Apply>
+[[gnu::always_inline]] inline void forBits(int first, int last, Apply apply) {
     const int firstWord = first >> 6, lastWord = last >> 6;
     const std::uint64_t head = kAllBits << (first & 63), tail = kAllBits >> (63 - (last & 63));
     if (firstWord == lastWord) {
-        row[firstWord] |= head & tail;
+        apply(firstWord, head & tail);
         return;
     }
-    row[firstWord] |= head;
-    for (int word = firstWord + 1; word < lastWord; ++word) row[word] = kAllBits;
-    row[lastWord] |= tail;
+    apply(firstWord, head);
+    for (int word = firstWord + 1; word < lastWord; ++word) apply(word, kAllBits);
+    apply(lastWord, tail);
 }
 
 /// Whether each of 64 cells from `cells` on is `value` or more, as the bits of a word.
@@ -111,6 +103,7 @@ bool nearlyAligned(const HorizontalSegment& a, const HorizontalSegment& b) {
 RegionFinder::RegionFinder(const engine::Image& mask)
     : width_(mask.width),
       height_(mask.height),
+      words_((std::max(mask.width, 0) + 2 + 63) / 64),
       cells_(kMargin + mask.pixels.size() / 4 + kMargin, kLine),
       lastRunOfRow_(mask.height, kNoRun) {
     const std::uint8_t* __restrict const rgba = mask.pixels.data();
@@ -118,25 +111,23 @@ RegionFinder::RegionFinder(const engine::Image& mask)
     const std::size_t count = mask.pixels.size() / 4;
     for (std::size_t pixel = 0; pixel < count; ++pixel) cells[pixel] = cellOfAlpha(rgba[4 * pixel + 3]);
 
-    const int words = (std::max(width_, 0) + 2 + 63) / 64;
     const std::size_t rows = static_cast<std::size_t>(std::max(height_, 0));
-    bits_.resize(static_cast<std::size_t>(words) * rows);
-    constexpr std::size_t kStride = sizeof(BitWords) / sizeof(std::uint64_t);
+    bits_.resize(static_cast<std::size_t>(words_) * rows);
     for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* const row = cellRow(y);
-        for (auto [bits, value] : {std::pair{BitRow{&bits_[y].rimsAndLines, kStride * rows}, kRim},
-                                   std::pair{BitRow{&bits_[y].lines, kStride * rows}, kLine}}) {
+        const std::uint8_t* const cellsOfRow = cellRow(y);
+        BitWords* const row = bits_.data() + static_cast<std::size_t>(y) * words_;
+        for (auto [kind, value] : {std::pair{&BitWords::stops, kRim}, std::pair{&BitWords::ends, kLine}}) {
             // 64 cells a word, one bit up for the wall at x = -1; the bits of cells that the last word reads past the
             // row's end are covered by the wall at the other end.
             std::uint64_t carry = 1;
             int word = 0;
             for (; word * 64 < width_; ++word) {
-                const std::uint64_t sixtyFour = bitsOfCellsFrom(row + 64 * word, value);
-                bits[word] = sixtyFour << 1 | carry;
+                const std::uint64_t sixtyFour = bitsOfCellsFrom(cellsOfRow + 64 * word, value);
+                row[word].*kind = sixtyFour << 1 | carry;
                 carry = sixtyFour >> 63;
             }
-            if (word < words) bits[word] = carry;
-            setBits(bits, width_ + 1, words * 64 - 1);
+            if (word < words_) row[word].*kind = carry;
+            forBits(width_ + 1, words_ * 64 - 1, [&](int at, std::uint64_t bits) { row[at].*kind |= bits; });
         }
     }
 }
@@ -155,6 +146,7 @@ std::vector<Region> RegionFinder::findRegions() {
 
 struct RegionFinder::Fill {
     BitWords* bits;
+    int words;
     std::uint8_t* cells;
     int width;
     int height;
@@ -162,21 +154,22 @@ struct RegionFinder::Fill {
     Common::HorizontalSegment* lastRunOfRow;
     Common::FillQueueElement* bottom;
     Common::FillQueueElement* top;
-    Common::FillQueueElement* end;
+    /// Past this, the stack may lack room for what the scans of one run push.
+    Common::FillQueueElement* full;
 
-    BitRow rimsAndLines(int y) const { return {&bits[y].rimsAndLines, stride()}; }
-    BitRow lines(int y) const { return {&bits[y].lines, stride()}; }
-    BitRow painted(int y) const { return {&bits[y].painted, stride()}; }
-    std::size_t stride() const { return sizeof(BitWords) / sizeof(std::uint64_t) * static_cast<std::size_t>(height); }
+    BitWords* row(int y) const { return bits + static_cast<std::ptrdiff_t>(y) * words; }
     void push(Common::FillQueueElement entry) { *top++ = entry; }
 };
 
-void RegionFinder::growStack(Fill& fill, std::size_t room) {
+void RegionFinder::growStack(Fill& fill) {
+    // Room for what the two scans of a run can push: one entry for every other cell of the run, and one more; and no
+    // run is longer than a row.
+    const std::size_t room = static_cast<std::size_t>(fill.width) + 2;
     const std::size_t size = static_cast<std::size_t>(fill.top - fill.bottom);
-    stack_.resize(std::max(2 * stack_.size(), size + room));
+    if (stack_.size() < size + room) stack_.resize(std::max(2 * stack_.size(), size + room));
     fill.bottom = stack_.data();
     fill.top = fill.bottom + size;
-    fill.end = fill.bottom + stack_.size();
+    fill.full = fill.bottom + (stack_.size() - room);
 }
 
 Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
@@ -184,6 +177,7 @@ Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
     region.reserve(height_);
     if (stack_.empty()) stack_.resize(static_cast<std::size_t>(std::max(height_, 0)) + 64);
     Fill fill{.bits = bits_.data(),
+              .words = words_,
               .cells = cellRow(0),
               .width = width_,
               .height = height_,
@@ -191,28 +185,29 @@ Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
               .lastRunOfRow = lastRunOfRow_.data(),
               .bottom = stack_.data(),
               .top = stack_.data(),
-              .end = stack_.data() + stack_.size()};
+              .full = stack_.data()};
+    growStack(fill);
     fill.push({seed.x, seed.y});
     // An entry pushed by the run just painted cannot have been painted since.
     for (bool fresh = true; fill.top != fill.bottom;) {
         // Field by field, as the push wrote them: one wider read would have to wait for the writes to reach the cache.
         --fill.top;
         const Common::FillQueueElement entry{.x = fill.top->x, .y = fill.top->y, .parentRow = fill.top->parentRow};
-        if (!fresh && fill.painted(entry.y).isSet(entry.x + 1)) continue;
+        // Its cell was open when it was pushed, so it has been painted since if it ends a stretch now.
+        BitWords* const row = fill.row(entry.y);
+        if (!fresh && (row[(entry.x + 1) >> 6].ends >> ((entry.x + 1) & 63) & 1)) continue;
 
         const Coordinate start{entry.x, entry.y};
         const Coordinate left = greedyPaintHorizontalDirection(fill, start, kWest);
         const HorizontalSegment run{greedyPaintHorizontalDirection(fill, eastOf(start), kEast), left};
+        fill.lastRunOfRow[entry.y] = run;
         if (run.length() > 0) {
-            setBits(fill.painted(entry.y), run.left.x + 1, run.right.x + 1);
+            forBits(run.left.x + 1, run.right.x + 1, [row](int word, std::uint64_t bits) { row[word].ends |= bits; });
             region.push_back(run);
-            std::memset(fill.cells + static_cast<std::size_t>(entry.y) * fill.width + run.left.x, fill.paint,
+            std::memset(fill.cells + static_cast<std::ptrdiff_t>(entry.y) * fill.width + run.left.x, fill.paint,
                         static_cast<std::size_t>(run.length()));
         }
-        fill.lastRunOfRow[entry.y] = run;
-        // Room for what the two scans can push: one entry for every other cell of the run, and one more.
-        const int room = std::max(run.length(), 0) + 2;
-        if (fill.top + room > fill.end) growStack(fill, static_cast<std::size_t>(room));
+        if (fill.top > fill.full) growStack(fill);
         const Common::FillQueueElement* const before = fill.top;
         processVerticalParallelLineOfCurrentPointToQueue(fill, run, entry.y - 1, entry.parentRow);
         processVerticalParallelLineOfCurrentPointToQueue(fill, run, entry.y + 1, entry.parentRow);
@@ -225,20 +220,23 @@ Region RegionFinder::getBoundedPieceFill(Coordinate seed) {
 /// Returns the last pixel to paint: the one before `from` when there is none. The run is painted, and its cells
 /// numbered, when both ends are known: so the walk east need not wait for what the walk west has painted, which lies
 /// all on the other side of its start.
+///
+/// A run always reaches the stops at both of its ends, so a stretch between two stops is painted whole or not at all:
+/// the walks need only know whether the first cell is painted. The entry that the walk west starts from never is.
 Coordinate RegionFinder::greedyPaintHorizontalDirection(const Fill& fill, Coordinate from, int direction) {
-    const BitRow stops = fill.rimsAndLines(from.y);
-    const BitRow painted = fill.painted(from.y);
+    const BitWords* const row = fill.row(from.y);
     const int bit = from.x + 1;
     int word = bit >> 6;
     // The bit of the cell that stops the walk, which may be a wall.
     int stop;
     if (direction == kEast) {
-        std::uint64_t found = (stops[word] | painted[word]) & kAllBits << (bit & 63);
-        while (found == 0) ++word, found = stops[word] | painted[word];
+        const std::uint64_t first = std::uint64_t{1} << (bit & 63);
+        std::uint64_t found = (row[word].stops | (row[word].ends & first)) & -first;
+        while (found == 0) found = row[++word].stops;
         stop = word * 64 + std::countr_zero(found);
     } else {
-        std::uint64_t found = (stops[word] | painted[word]) & kAllBits >> (63 - (bit & 63));
-        while (found == 0) --word, found = stops[word] | painted[word];
+        std::uint64_t found = row[word].stops & kAllBits >> (63 - (bit & 63));
+        while (found == 0) found = row[--word].stops;
         stop = word * 64 + 63 - std::countl_zero(found);
     }
     return {stop - 1 - direction, from.y};
@@ -250,12 +248,13 @@ void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(Fill& fill, 
     const HorizontalSegment last = fill.lastRunOfRow[row];
     // A run that matches the one it came from has nothing new on that side.
     if (row == parentRow && nearlyAligned(last, run)) return;
-    if (last.length() <= 0) {
+    if (row != parentRow || last.length() <= 0) {
         pushRelativeHorizotalOfCurrentXInQueueNonGreedy(fill, run, row);
         return;
     }
-    // The last run painted on that row has nothing to push, and a stretch that begins just past it begins there
-    // however it is looked at: so only what lies on either side of it is scanned, and in the same order.
+    // The last run painted on the row it came from, mostly the one that it came from, has nothing to push, and a
+    // stretch that begins just past it begins there however it is looked at: so only what lies on either side of it is
+    // scanned, and in the same order.
     const int westEnd = std::min(run.right.x, last.left.x - 1), eastStart = std::max(run.left.x, last.right.x + 1);
     if (run.left.x <= westEnd) {
         pushRelativeHorizotalOfCurrentXInQueueNonGreedy(fill, {{westEnd, run.left.y}, run.left}, row);
@@ -267,15 +266,14 @@ void RegionFinder::processVerticalParallelLineOfCurrentPointToQueue(Fill& fill, 
 
 void RegionFinder::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(Fill& fill, HorizontalSegment run, int row) {
     if (run.length() <= 0) return;
-    const BitRow lines = fill.lines(row);
-    const BitRow painted = fill.painted(row);
+    const BitWords* const words = fill.row(row);
     const int first = run.left.x + 1, last = run.right.x + 1;
     const int lastWord = last >> 6;
     std::uint64_t openBefore = 0;  // Whether the cell before the word's first is open; that before the run is not.
     std::uint64_t within = kAllBits << (first & 63);
     for (int word = first >> 6;; ++word, within = kAllBits) {
         if (word == lastWord) within &= kAllBits >> (63 - (last & 63));
-        const std::uint64_t open = ~(lines[word] | painted[word]) & within;
+        const std::uint64_t open = ~words[word].ends & within;
         // The first cell of each open stretch.
         for (std::uint64_t starts = open & ~(open << 1 | openBefore); starts != 0; starts &= starts - 1) {
             fill.push({word * 64 + std::countr_zero(starts) - 1, row, run.left.y});

@@ -45,8 +45,8 @@ private:
         Fill& fill, Common::HorizontalSegment run, int row, int parentRow);
     [[gnu::always_inline]] inline static void pushRelativeHorizotalOfCurrentXInQueueNonGreedy(
         Fill& fill, Common::HorizontalSegment run, int row);
-    /// Makes room for `room` more entries on the stack.
-    [[gnu::noinline]] void growStack(Fill& fill, std::size_t room);
+    /// Makes room on the stack for what the scans of one run can push.
+    [[gnu::noinline]] void growStack(Fill& fill);
     std::uint8_t* cellRow(int y) { return cells_.data() + kMargin + static_cast<std::size_t>(y) * width_; }
 
     /// Cells are read 64 at a time from the start of a row, so as many again lie after the last row; and before the
@@ -54,18 +54,19 @@ private:
     static constexpr std::size_t kMargin = 64;
 
     /// The fill looks at the mask as rows of bits, one a cell: bit x + 1 of a row stands for the cell at x, and the
-    /// bits for x = -1 and from x = width on for the walls round the mask. The three words of a place lie together,
-    /// and the words of one column of rows after each other, since a fill mostly moves from a row to the next.
+    /// bits for x = -1 and from x = width on for the walls round the mask. The words of a row lie together, one row
+    /// after another.
     struct BitWords {
-        /// Set for lines and rims: what stops the paint, with what is painted already.
-        std::uint64_t rimsAndLines = 0;
-        /// Set for lines: what ends an open stretch of a scan, with what is painted already.
-        std::uint64_t lines = 0;
-        std::uint64_t painted = 0;
+        /// Set for lines and rims: what stops a walk.
+        std::uint64_t stops = 0;
+        /// Set for lines, and for what is painted: what ends an open stretch of a scan.
+        std::uint64_t ends = 0;
     };
 
     int width_;
     int height_;
+    /// Words of bits in a row.
+    int words_;
     std::vector<std::uint8_t> cells_;
     std::vector<BitWords> bits_;
     std::uint8_t paint_ = kFirstRegion;

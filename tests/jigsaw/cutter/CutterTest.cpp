@@ -142,6 +142,35 @@ TEST_F(Cutter, TakesTheSoftEdgeUnderEitherEndOfARun) {
     EXPECT_EQ(piece.colorAt(40, 40), engine::kTransparent);
 }
 
+/// The pixels of a piece that show.
+int shownPixels(const Image& image) {
+    int shown = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) shown += image.colorAt(x, y).a > 0;
+    }
+    return shown;
+}
+
+TEST_F(Cutter, CountsEachPixelOnceWhereRimsBreakTheRows) {
+    // Lines, and cells of exactly a line's alpha strewn about: a rim stops a row's paint but not the search below it,
+    // so stretches are reached from many sides, some of them painted already.
+    for (const int width : {64, 100, 129, 200}) {
+        std::uint32_t random = 7 + width;
+        const auto alphaAt = [&](int, int) {
+            random = random * 1664525 + 1013904223;
+            const std::uint32_t roll = random >> 22;  // 0 to 1023
+            return roll < 300 ? 255 : roll < 360 ? 200 : roll < 420 ? 120 : 0;
+        };
+        const ImagePieces pieces = cutPicture(picture(width, 90), mask(width, 90, alphaAt), 1);
+        ASSERT_THAT(pieces, testing::Not(testing::IsEmpty())) << width;
+        for (const auto& piece : pieces) {
+            EXPECT_EQ(std::lround(piece->filledPercentage * piece->image.width * piece->image.height / 100),
+                      shownPixels(piece->image))
+                << width;
+        }
+    }
+}
+
 TEST_F(Cutter, StopsAtAHundredRegions) {
     const Image fine = mask(128, 128, [](int x, int y) { return x % 8 == 7 || y % 8 == 7 ? 255 : 0; });
     EXPECT_THAT(cutPicture(picture(128, 128), fine, 1), SizeIs(100));
@@ -215,11 +244,7 @@ TEST_P(ShippedCuts, EveryLevelGivesThePiecesOfItsGridAndNoneIsTiny) {
                 EXPECT_FALSE(isTinyPiece(size, piece->filledPercentage, gameArea));
                 // Every pixel of a piece shows, and is counted once.
                 const Image& image = piece->image;
-                int shown = 0;
-                for (int y = 0; y < image.height; ++y) {
-                    for (int x = 0; x < image.width; ++x) shown += image.colorAt(x, y).a > 0;
-                }
-                EXPECT_EQ(std::lround(piece->filledPercentage * image.width * image.height / 100), shown);
+                EXPECT_EQ(std::lround(piece->filledPercentage * image.width * image.height / 100), shownPixels(image));
             }
         }
     }
