@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -12,7 +11,6 @@
 
 namespace QmApp::JigsawCommon {
 
-using Common::HorizontalSegment;
 using engine::Image;
 
 namespace {
@@ -50,46 +48,57 @@ int centreAlong(int extent, float nearHalf, float farHalf) {
 
 struct Box {
     int x, y, width, height;
+
+    int middleX() const { return x + width / 2; }
+    int middleY() const { return y + height / 2; }
 };
 
-Box boundsOf(const Region& region) {
-    int minX = INT_MAX, minY = INT_MAX, maxX = 0, maxY = 0;
-    for (const HorizontalSegment& run : region) {
-        minX = std::min(minX, run.left.x);
-        maxX = std::max(maxX, run.right.x);
-        minY = std::min(minY, run.left.y);
-        maxY = std::max(maxY, run.left.y);
+/// How many of a piece's pixels lie left of its box's middle, how many in all, and as many of those in its upper half.
+struct Counts {
+    std::int64_t left = 0, all = 0, topLeft = 0, top = 0;
+};
+
+std::vector<Counts> countPixels(const FoundPieces& found, const std::vector<Box>& boxes, int height) {
+    struct Middle {
+        int x, y;
+    };
+    std::vector<Middle> middles;
+    middles.reserve(boxes.size());
+    for (const Box& box : boxes) middles.push_back({box.middleX(), box.middleY()});
+    std::vector<Counts> counts(boxes.size());
+    for (int y = 0; y < height; ++y) {
+        for (std::int32_t at = found.rowStarts[y]; at < found.rowStarts[y + 1]; ++at) {
+            const Stretch stretch = found.stretches[at];
+            const Middle middle = middles[stretch.piece];
+            const int length = stretch.right - stretch.left + 1;
+            const std::int64_t leftOfMiddle = std::clamp(middle.x - stretch.left, 0, length);
+            // Picked by arithmetic, since a branch would hold up every stretch.
+            const std::int64_t isTop = y < middle.y;
+            Counts& count = counts[stretch.piece];
+            count.left += leftOfMiddle;
+            count.all += length;
+            count.topLeft += isTop * leftOfMiddle;
+            count.top += isTop * length;
+        }
     }
-    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+    return counts;
 }
 
 /// A piece's record, with an image that is still blank.
-ImagePieceMeta extractImagePieceUsingPointList(const Region& region, Box box, int pictureHeight, float pixelsPerPoint) {
-    const int middleX = box.x + box.width / 2;
-    const int middleY = box.y + box.height / 2;
-
+ImagePieceMeta extractImagePieceUsingPointList(Box box, const Counts& count, int pictureHeight, float pixelsPerPoint) {
     ImagePieceMeta piece{.image = Image::blank(box.width, box.height)};
-    // Sums kept in registers and picked by arithmetic, since a branch or a sum in memory would hold up every run.
-    std::int64_t left = 0, all = 0, topLeft = 0, top = 0;
-    for (const HorizontalSegment& run : region) {
-        const std::int64_t leftOfMiddle = std::clamp(middleX - run.left.x, 0, run.length());
-        const std::int64_t isTop = run.left.y < middleY;
-        left += leftOfMiddle;
-        all += run.length();
-        topLeft += isTop * leftOfMiddle;
-        top += isTop * run.length();
-    }
     const struct {
         std::int64_t left, right;
-    } upper{topLeft, top - topLeft}, lower{left - topLeft, all - top - (left - topLeft)};
+    } upper{count.topLeft, count.top - count.topLeft},
+        lower{count.left - count.topLeft, count.all - count.top - (count.left - count.topLeft)};
 
     const std::int64_t area = std::int64_t{box.width} * box.height;
     const auto percentOfQuadrant = [area](std::int64_t pixels) { return static_cast<float>(pixels * 400 / area); };
     piece.anchor = findCenterOfMass({percentOfQuadrant(upper.left), percentOfQuadrant(lower.left),
                                      percentOfQuadrant(upper.right), percentOfQuadrant(lower.right)},
                                     box.width, box.height);
-    piece.filledPercentage = static_cast<float>(all) * 100 / static_cast<float>(area);
-    piece.position = engine::Vec2{middleX, pictureHeight - middleY} / pixelsPerPoint;
+    piece.filledPercentage = static_cast<float>(count.all) * 100 / static_cast<float>(area);
+    piece.position = engine::Vec2{box.middleX(), pictureHeight - box.middleY()} / pixelsPerPoint;
     return piece;
 }
 
@@ -109,59 +118,65 @@ void copyPixel(const std::uint8_t* colour, const std::uint8_t* rgba, std::uint8_
     }
 }
 
-struct Placed {
-    Box box;
-    Image* image;
-};
-
-/// Reads the picture once, straight through, and sends each pixel to the piece of its cell, or to a scratch row when
-/// it has none. The work is the same for every pixel, so that the time does not grow with the number of pieces.
+/// Reads the picture row by row and copies each stretch of a piece to the piece's image; what lies in no piece is not
+/// read. The rows are read in order, and each in the order of its stretches, so that the time hardly grows with the
+/// number of pieces.
 template <int kChannels>
-void dealPixels(const Image& picture, const Image& mask, const std::uint8_t* cells, const std::vector<Placed>& pieces) {
-    const int width = mask.width, height = mask.height;
-    std::vector<std::uint8_t> scratch(4 * static_cast<std::size_t>(width));
-    // By cell, the address of the piece's pixel at x = 0 of this row, and how far that moves from a row to the next.
-    // The address may lie outside the piece's image, but it is used only in rows that the piece crosses: so every
-    // piece moves on together, with no need to know which pieces a row crosses.
-    std::array<std::uintptr_t, 256> rows, steps;
-    rows.fill(reinterpret_cast<std::uintptr_t>(scratch.data()));
-    steps.fill(0);
-    const std::size_t cellsInUse = RegionFinder::kFirstRegion + pieces.size();
+void dealPixels(const Image& picture, const Image& mask, const FoundPieces& found, const std::vector<Box>& boxes,
+                std::vector<ImagePieceMeta>& pieces) {
+    // By piece, the address of its pixel at (0, 0), and how far that moves from a row to the next. The address may lie
+    // outside the piece's image, but only the pixels of its stretches are reached from it.
+    struct Target {
+        std::uintptr_t origin, step;
+    };
+    std::vector<Target> targets;
+    targets.reserve(pieces.size());
     for (std::size_t index = 0; index < pieces.size(); ++index) {
-        const Box& box = pieces[index].box;
-        steps[RegionFinder::kFirstRegion + index] = 4 * static_cast<std::uintptr_t>(box.width);
+        const Box& box = boxes[index];
+        const auto step = 4 * static_cast<std::uintptr_t>(box.width);
         // As unsigned numbers, which may wrap round: the rows above a piece's first lie before its image.
-        rows[RegionFinder::kFirstRegion + index] =
-            reinterpret_cast<std::uintptr_t>(pieces[index].image->pixels.data()) -
-            4 * static_cast<std::uintptr_t>(box.x) - steps[RegionFinder::kFirstRegion + index] * box.y;
+        targets.push_back({reinterpret_cast<std::uintptr_t>(pieces[index].image.pixels.data()) -
+                               4 * static_cast<std::uintptr_t>(box.x) - step * static_cast<std::uintptr_t>(box.y),
+                           step});
     }
 
-    const std::uint8_t* colour = picture.pixels.data();
-    const std::uint8_t* rgba = mask.pixels.data();
-    for (int y = 0; y < height; ++y, cells += width) {
-        for (int x = 0; x < width; ++x, colour += kChannels, rgba += 4) {
-            copyPixel<kChannels>(colour, rgba, reinterpret_cast<std::uint8_t*>(rows[cells[x]] + 4 * x));
+    const auto width = static_cast<std::size_t>(mask.width);
+    for (int y = 0; y < mask.height; ++y) {
+        const std::uint8_t* const colours = picture.pixels.data() + y * width * kChannels;
+        const std::uint8_t* const rgbas = mask.pixels.data() + y * width * 4;
+        for (std::int32_t at = found.rowStarts[y]; at < found.rowStarts[y + 1]; ++at) {
+            const Stretch stretch = found.stretches[at];
+            const Target& target = targets[stretch.piece];
+            auto* const row = reinterpret_cast<std::uint8_t*>(target.origin + target.step * y);
+            for (int x = stretch.left; x <= stretch.right; ++x) {
+                copyPixel<kChannels>(colours + kChannels * x, rgbas + 4 * x, row + 4 * x);
+            }
         }
-        for (std::size_t cell = 0; cell < cellsInUse; ++cell) rows[cell] += steps[cell];
     }
 }
 
 ImagePieces getSpriteListFromPointList(const Image& picture, const Image& mask, float pixelsPerPoint) {
-    RegionFinder finder{mask};
-    ImagePieces pieces;
-    std::vector<Placed> placed;
-    for (const Region& region : finder.findRegions()) {
-        const Box box = boundsOf(region);
-        auto piece =
-            std::make_shared<ImagePieceMeta>(extractImagePieceUsingPointList(region, box, mask.height, pixelsPerPoint));
-        placed.push_back({box, &piece->image});
-        pieces.push_back(std::move(piece));
+    const FoundPieces found = RegionFinder{mask}.findPieces();
+    std::vector<Box> boxes;
+    boxes.reserve(found.extents.size());
+    for (const Extent& extent : found.extents) {
+        boxes.push_back({extent.minX, extent.minY, extent.maxX - extent.minX + 1, extent.maxY - extent.minY + 1});
+    }
+    const std::vector<Counts> counts = countPixels(found, boxes, mask.height);
+    std::vector<ImagePieceMeta> records;
+    records.reserve(boxes.size());
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        records.push_back(extractImagePieceUsingPointList(boxes[index], counts[index], mask.height, pixelsPerPoint));
     }
     if (picture.hasAlpha()) {
-        dealPixels<4>(picture, mask, finder.cells(), placed);
+        dealPixels<4>(picture, mask, found, boxes, records);
     } else {
-        dealPixels<3>(picture, mask, finder.cells(), placed);
+        dealPixels<3>(picture, mask, found, boxes, records);
     }
+
+    ImagePieces pieces;
+    pieces.reserve(records.size());
+    for (ImagePieceMeta& record : records) pieces.push_back(std::make_shared<ImagePieceMeta>(std::move(record)));
     return pieces;
 }
 

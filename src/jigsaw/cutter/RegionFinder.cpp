@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -129,13 +130,169 @@ RegionFinder::RegionFinder(const engine::Image& mask)
             if (word < words_) row[word].*kind = carry;
             forBits(width_ + 1, words_ * 64 - 1, [&](int at, std::uint64_t bits) { row[at].*kind |= bits; });
         }
+        for (int word = 0; word < words_; ++word) rims_ |= row[word].stops != row[word].ends;
     }
 }
 
-std::vector<Region> RegionFinder::findRegions() {
-    std::vector<Region> regions;
+FoundPieces RegionFinder::findPieces() {
     const int step = width_ / kSeedsPerRow;
-    if (step == 0) return regions;
+    if (step == 0) return {.rowStarts = std::vector<std::int32_t>(static_cast<std::size_t>(std::max(height_, 0)) + 1)};
+    return rims_ ? stretchesOf(fillRegions(step)) : joinStretches(step);
+}
+
+namespace {
+
+/// Space for numbers that grows as they are written, and whose new part is not cleared first.
+class Numbers {
+public:
+    explicit Numbers(std::size_t size) : size_(size), numbers_(std::make_unique_for_overwrite<std::int32_t[]>(size)) {}
+
+    std::int32_t* data() { return numbers_.get(); }
+    /// Keeps what is there, and makes room for `size` at least.
+    void reserve(std::size_t size) {
+        if (size <= size_) return;
+        const std::size_t grown = std::max(2 * size_, size);
+        auto numbers = std::make_unique_for_overwrite<std::int32_t[]>(grown);
+        std::copy_n(numbers_.get(), size_, numbers.get());
+        numbers_ = std::move(numbers);
+        size_ = grown;
+    }
+
+private:
+    std::size_t size_;
+    std::unique_ptr<std::int32_t[]> numbers_;
+};
+
+}  // namespace
+
+FoundPieces RegionFinder::joinStretches(int step) {
+    // Without rims, a line is all that stops a walk or a scan, and the fill's other rules only spare it cells that hold
+    // nothing new: so it paints all that is joined to its seed.
+    //
+    // The stretches of each row between its lines, rows in order and each row's from west to east. Stretch n begins at
+    // the bit bounds[2n] of its row and ends before the bit bounds[2n + 1]: so it holds the cells from bounds[2n] - 1
+    // to bounds[2n + 1] - 2. It is joined to joined[n], a stretch before it, or to itself when it is the first of its
+    // tree.
+    const std::size_t mostInARow = static_cast<std::size_t>(width_) / 2 + 1;
+    Numbers bounds(2 * (16 * static_cast<std::size_t>(height_) + mostInARow));
+    Numbers joined(16 * static_cast<std::size_t>(height_) + mostInARow);
+    std::vector<std::int32_t> rowStarts(static_cast<std::size_t>(height_) + 1);
+    std::int32_t count = 0;
+    for (int y = 0; y < height_; ++y) {
+        bounds.reserve(2 * (static_cast<std::size_t>(count) + mostInARow));
+        joined.reserve(static_cast<std::size_t>(count) + mostInARow);
+        std::int32_t* __restrict const bound = bounds.data();
+        std::int32_t* __restrict const tree = joined.data();
+        // Where the bit of a cell differs from the one before it, a stretch begins or ends, in turn: for a row begins
+        // and ends with a wall.
+        std::int32_t* next = bound + 2 * static_cast<std::ptrdiff_t>(count);
+        const BitWords* const row = bits_.data() + static_cast<std::size_t>(y) * words_;
+        std::uint64_t before = 1;
+        for (int word = 0; word < words_; ++word) {
+            const std::uint64_t stops = row[word].stops;
+            for (std::uint64_t bits = stops ^ (stops << 1 | before); bits != 0; bits &= bits - 1) {
+                *next++ = word * 64 + std::countr_zero(bits);
+            }
+            before = stops >> 63;
+        }
+        const auto end = static_cast<std::int32_t>((next - bound) / 2);
+
+        // Each is joined to every stretch above it that shares a column with it.
+        const auto rootOf = [tree](std::int32_t at) {
+            while (tree[at] != at) {
+                // Each step also halves the path for the next look.
+                at = tree[at] = tree[tree[at]];
+            }
+            return at;
+        };
+        std::int32_t above = y == 0 ? count : rowStarts[y - 1];
+        for (std::int32_t below = count; below < end; ++below) {
+            const std::int32_t begin = bound[2 * below], past = bound[2 * below + 1];
+            std::int32_t root = tree[below] = below;
+            while (above < count && bound[2 * above + 1] <= begin) ++above;
+            // Those above that end after this one begins, from `above` on, touch it until one begins after it ends.
+            for (std::int32_t touching = above; touching < count && bound[2 * touching] < past; ++touching) {
+                const std::int32_t theirs = rootOf(touching);
+                if (theirs < root) {
+                    tree[root] = theirs;
+                    root = theirs;
+                } else if (theirs > root) {
+                    tree[theirs] = root;
+                }
+            }
+        }
+        rowStarts[y] = count;
+        count = end;
+    }
+    rowStarts[height_] = count;
+    const std::int32_t* __restrict const bound = bounds.data();
+    std::int32_t* __restrict const tree = joined.data();
+    // What a stretch is joined to always comes before it: so, in order, each can point at the first of its tree at
+    // once.
+    for (std::int32_t at = 0; at < count; ++at) tree[at] = tree[tree[at]];
+
+    // A piece for each tree that holds a clear seed, in the order of their first seeds; a seed in a tree that has its
+    // piece starts nothing, as a seed already painted starts no fill.
+    constexpr std::int32_t kNoPiece = -1;
+    std::vector<std::int32_t> pieceOfRoot(static_cast<std::size_t>(count), kNoPiece);
+    std::int32_t pieces = 0;
+    for (int y = step; y < height_; y += step) {
+        std::int32_t at = rowStarts[y];
+        for (int x = step; x < width_ && pieces < static_cast<std::int32_t>(kMostRegions); x += step) {
+            if (cellRow(y)[x] != kClear) continue;
+            // A clear cell lies in a stretch of its row.
+            while (bound[2 * at + 1] - 2 < x) ++at;
+            std::int32_t& piece = pieceOfRoot[tree[at]];
+            if (piece == kNoPiece) piece = pieces++;
+        }
+    }
+
+    // The stretches of the pieces, without those of trees that no seed reached: these go to an extent past the
+    // pieces', so that no stretch needs a choice.
+    FoundPieces found;
+    found.extents.resize(static_cast<std::size_t>(pieces) + 1);
+    Extent* const extentOf = found.extents.data();
+    found.stretches.resize(static_cast<std::size_t>(count));
+    found.rowStarts.resize(static_cast<std::size_t>(height_) + 1);
+    Stretch* kept = found.stretches.data();
+    const std::int32_t* const pieceOf = pieceOfRoot.data();
+    for (int y = 0; y < height_; ++y) {
+        found.rowStarts[y] = static_cast<std::int32_t>(kept - found.stretches.data());
+        for (std::int32_t at = rowStarts[y]; at < rowStarts[y + 1]; ++at) {
+            const std::int32_t piece = pieceOf[tree[at]];
+            *kept = {bound[2 * at] - 1, bound[2 * at + 1] - 2, piece};
+            extentOf[piece == kNoPiece ? pieces : piece].take(*kept, y);
+            kept += piece != kNoPiece;
+        }
+    }
+    found.rowStarts[height_] = static_cast<std::int32_t>(kept - found.stretches.data());
+    found.stretches.resize(static_cast<std::size_t>(found.rowStarts[height_]));
+    found.extents.pop_back();
+    return found;
+}
+
+FoundPieces RegionFinder::stretchesOf(const std::vector<Region>& regions) const {
+    FoundPieces found{.extents = std::vector<Extent>(regions.size())};
+    // Counted by row, then each put after those of the rows before its own.
+    std::vector<std::int32_t> next(static_cast<std::size_t>(height_) + 1);
+    for (const Region& region : regions) {
+        for (const HorizontalSegment& run : region) ++next[run.left.y + 1];
+    }
+    for (int y = 0; y < height_; ++y) next[y + 1] += next[y];
+    found.rowStarts = next;
+    found.stretches.resize(static_cast<std::size_t>(next[height_]));
+    for (std::size_t piece = 0; piece < regions.size(); ++piece) {
+        for (const HorizontalSegment& run : regions[piece]) {
+            const Stretch stretch{run.left.x, run.right.x, static_cast<std::int32_t>(piece)};
+            found.stretches[next[run.left.y]++] = stretch;
+            found.extents[piece].take(stretch, run.left.y);
+        }
+    }
+    return found;
+}
+
+std::vector<Region> RegionFinder::fillRegions(int step) {
+    std::vector<Region> regions;
     for (int y = step; y < height_; y += step) {
         for (int x = step; x < width_ && regions.size() < kMostRegions; x += step) {
             if (cellRow(y)[x] == kClear) regions.push_back(getBoundedPieceFill({x, y}));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +16,40 @@ inline constexpr int borderAlpha = 200;
 /// The pixels of one piece, as runs in the order they were painted.
 using Region = std::vector<Common::HorizontalSegment>;
 
-/// Finds the areas that the lines of a grid mask enclose, by scanline flood fill.
+/// A piece's cells in one row, from `left` to `right`.
+struct Stretch {
+    std::int32_t left;
+    std::int32_t right;
+    /// The piece's number, in the order in which the pieces were found.
+    std::int32_t piece;
+};
+
+/// The bounding box of a piece, both ends included.
+struct Extent {
+    int minX = INT_MAX;
+    int minY = INT_MAX;
+    int maxX = 0;
+    int maxY = 0;
+
+    void take(const Stretch& stretch, int y) {
+        minX = std::min(minX, stretch.left);
+        maxX = std::max(maxX, stretch.right);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+};
+
+/// What a mask's seeds reach.
+struct FoundPieces {
+    /// By piece.
+    std::vector<Extent> extents;
+    /// The pieces' stretches row by row: those of row y are from `rowStarts[y]` to `rowStarts[y + 1]`.
+    std::vector<Stretch> stretches;
+    std::vector<std::int32_t> rowStarts;
+};
+
+/// Finds the areas that the lines of a grid mask enclose: by scanline flood fill, or where the mask has no rim, by
+/// joining the stretches between its lines that touch.
 class RegionFinder {
 public:
     /// Seeds are tried on a lattice this many steps wide, so a mask needs at least as many pixels.
@@ -24,14 +59,20 @@ public:
     /// The mask is RGBA and is left as it is.
     explicit RegionFinder(const engine::Image& mask);
 
-    /// In the row-major order of their first seeds.
-    std::vector<Region> findRegions();
+    /// In the row-major order of their first seeds. A fill paints what it finds, so a finder is asked once.
+    FoundPieces findPieces();
 
-    /// What each pixel of the mask is, row by row. Those of the n-th region found are `kFirstRegion + n`.
+    /// What each pixel of the mask is. Those that a fill paints for its n-th region become `kFirstRegion + n`.
     enum Cell : std::uint8_t { kClear, kSoftEdge, kRim, kLine, kFirstRegion };
-    const std::uint8_t* cells() const { return cells_.data() + kMargin; }
 
 private:
+    /// Without a rim, what a fill from a seed paints is every cell that the sides of cells that are not lines join to
+    /// it: so each row's stretches between lines are found once, each is joined to those of the row above that it
+    /// touches, and a piece is all the stretches joined to its first seed.
+    FoundPieces joinStretches(int step);
+    std::vector<Region> fillRegions(int step);
+    FoundPieces stretchesOf(const std::vector<Region>& regions) const;
+
     /// What one fill works with, held apart from the members so that it stays in registers.
     struct Fill;
 
@@ -65,6 +106,9 @@ private:
 
     int width_;
     int height_;
+    /// Whether a cell is a rim: then a stretch may be reached from one side and not from another, and only the fill
+    /// tells which.
+    bool rims_ = false;
     /// Words of bits in a row.
     int words_;
     std::vector<std::uint8_t> cells_;

@@ -171,6 +171,71 @@ TEST_F(Cutter, CountsEachPixelOnceWhereRimsBreakTheRows) {
     }
 }
 
+TEST_F(Cutter, FindsTheSamePiecesWhetherOrNotTheMaskHasRims) {
+    // A mask without rims is cut by joining the stretches between its lines, one with a rim by the fill: a rim walled
+    // in by lines, which nothing reaches, chooses the fill for the same pieces. Shapes that join from below, specks
+    // without a seed, and more regions than are kept.
+    std::uint32_t random = 11;
+    const auto roll = [&] {
+        random = random * 1664525 + 1013904223;
+        return random >> 22;  // 0 to 1023
+    };
+    const std::function<int(int, int)> shapes[] = {
+        [&](int, int) { return roll() < 300   ? 255
+                               : roll() < 100 ? 120
+                                              : 0; },
+        [&](int, int) { return roll() < 480 ? 255 : 0; },
+        // Combs whose teeth meet below, and a spiral.
+        [](int x, int y) { return (x % 6 == 5 && y < 50) || y % 20 == 19 ? 255 : 0; },
+        [](int x, int y) {
+            const int ring = std::min({x, y, 127 - x, 89 - y});
+            return ring % 4 == 3 && !(x == ring + 1 && y > ring) ? 255 : 0;
+        },
+        [](int x, int y) { return x % 8 == 7 || y % 8 == 7 || (x % 8 == 3 && y % 8 == 3) ? 255 : 0; },
+    };
+    for (std::size_t shape = 0; shape < std::size(shapes); ++shape) {
+        for (const int width : {64, 128, 129}) {
+            std::vector<int> alphas;
+            for (int y = 0; y < 90; ++y) {
+                for (int x = 0; x < width; ++x) alphas.push_back(x < 3 && y < 3 ? 255 : shapes[shape](x, y));
+            }
+            const auto cut = [&](int walledIn, int channels) {
+                alphas[width + 1] = walledIn;
+                return cutPicture(picture(width, 90, channels),
+                                  mask(width, 90, [&](int x, int y) { return alphas[y * width + x]; }), 1);
+            };
+            for (const int channels : {3, 4}) {
+                const ImagePieces joined = cut(255, channels), filled = cut(200, channels);
+                ASSERT_EQ(joined.size(), filled.size()) << shape << " " << width;
+                EXPECT_THAT(joined, testing::Not(testing::IsEmpty())) << shape << " " << width;
+                for (std::size_t i = 0; i < joined.size(); ++i) {
+                    EXPECT_EQ(joined[i]->image.width, filled[i]->image.width) << shape << " " << width << " " << i;
+                    EXPECT_EQ(joined[i]->image.pixels, filled[i]->image.pixels) << shape << " " << width << " " << i;
+                    EXPECT_EQ(joined[i]->position, filled[i]->position) << shape << " " << width << " " << i;
+                    EXPECT_EQ(joined[i]->anchor, filled[i]->anchor) << shape << " " << width << " " << i;
+                    EXPECT_EQ(joined[i]->filledPercentage, filled[i]->filledPercentage) << shape << " " << width;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Cutter, ARimHidesTheRestOfItsStretchFromTheRowAbove) {
+    // Soft edges below a block, with the cell at x = 11 between them: a line there parts them into two stretches for
+    // the scan from the block, a rim stops the paint of the one stretch that they make.
+    for (const auto& [atEleven, shown] : {std::pair{255, 100}, std::pair{200, 91}}) {
+        const auto alphaAt = [&](int x, int y) {
+            if (y >= 1 && y <= 3 && x >= 1 && x <= 30) return 0;
+            if (y == 4 && x == 11) return atEleven;
+            return y == 4 && x >= 10 && x <= 20 ? 120 : 255;
+        };
+        const ImagePieces pieces = cutPicture(picture(64, 8), mask(64, 8, alphaAt), 1);
+        ASSERT_THAT(pieces, SizeIs(1)) << atEleven;
+        EXPECT_EQ((Vec2{pieces[0]->image.width, pieces[0]->image.height}), (Vec2{30, 4})) << atEleven;
+        EXPECT_EQ(shownPixels(pieces[0]->image), shown) << atEleven;
+    }
+}
+
 TEST_F(Cutter, StopsAtAHundredRegions) {
     const Image fine = mask(128, 128, [](int x, int y) { return x % 8 == 7 || y % 8 == 7 ? 255 : 0; });
     EXPECT_THAT(cutPicture(picture(128, 128), fine, 1), SizeIs(100));
