@@ -58,35 +58,14 @@ struct Counts {
     std::int64_t left = 0, all = 0, topLeft = 0, top = 0;
 };
 
-std::vector<Counts> countPixels(const FoundPieces& found, const std::vector<Box>& boxes, int height) {
-    struct Middle {
-        int x, y;
-    };
-    std::vector<Middle> middles;
-    middles.reserve(boxes.size());
-    for (const Box& box : boxes) middles.push_back({box.middleX(), box.middleY()});
-    std::vector<Counts> counts(boxes.size());
-    for (int y = 0; y < height; ++y) {
-        for (std::int32_t at = found.rowStarts[y]; at < found.rowStarts[y + 1]; ++at) {
-            const Stretch stretch = found.stretches[at];
-            const Middle middle = middles[stretch.piece];
-            const int length = stretch.right - stretch.left + 1;
-            const std::int64_t leftOfMiddle = std::clamp(middle.x - stretch.left, 0, length);
-            // Picked by arithmetic, since a branch would hold up every stretch.
-            const std::int64_t isTop = y < middle.y;
-            Counts& count = counts[stretch.piece];
-            count.left += leftOfMiddle;
-            count.all += length;
-            count.topLeft += isTop * leftOfMiddle;
-            count.top += isTop * length;
-        }
-    }
-    return counts;
+/// A piece's record, with an image that is still blank and no anchor yet.
+ImagePieceMeta extractImagePieceUsingPointList(Box box, int pictureHeight, float pixelsPerPoint) {
+    return {.image = Image::blank(box.width, box.height),
+            .position = engine::Vec2{box.middleX(), pictureHeight - box.middleY()} / pixelsPerPoint};
 }
 
-/// A piece's record, with an image that is still blank.
-ImagePieceMeta extractImagePieceUsingPointList(Box box, const Counts& count, int pictureHeight, float pixelsPerPoint) {
-    ImagePieceMeta piece{.image = Image::blank(box.width, box.height)};
+/// The anchor sits towards the fuller quarters of the box.
+void anchorByCounts(ImagePieceMeta& piece, Box box, const Counts& count) {
     const struct {
         std::int64_t left, right;
     } upper{count.topLeft, count.top - count.topLeft},
@@ -98,8 +77,6 @@ ImagePieceMeta extractImagePieceUsingPointList(Box box, const Counts& count, int
                                      percentOfQuadrant(upper.right), percentOfQuadrant(lower.right)},
                                     box.width, box.height);
     piece.filledPercentage = static_cast<float>(count.all) * 100 / static_cast<float>(area);
-    piece.position = engine::Vec2{box.middleX(), pictureHeight - box.middleY()} / pixelsPerPoint;
-    return piece;
 }
 
 /// A piece's pixel: the picture's colour under an alpha that fades with the mask's.
@@ -118,16 +95,17 @@ void copyPixel(const std::uint8_t* colour, const std::uint8_t* rgba, std::uint8_
     }
 }
 
-/// Reads the picture row by row and copies each stretch of a piece to the piece's image; what lies in no piece is not
-/// read. The rows are read in order, and each in the order of its stretches, so that the time hardly grows with the
-/// number of pieces.
+/// Reads the picture row by row and copies each stretch of a piece to the piece's image, counting the piece's pixels
+/// on the way; what lies in no piece is not read. The rows are read in order, and each in the order of its stretches,
+/// so that the time hardly grows with the number of pieces.
 template <int kChannels>
-void dealPixels(const Image& picture, const Image& mask, const FoundPieces& found, const std::vector<Box>& boxes,
-                std::vector<ImagePieceMeta>& pieces) {
-    // By piece, the address of its pixel at (0, 0), and how far that moves from a row to the next. The address may lie
-    // outside the piece's image, but only the pixels of its stretches are reached from it.
+std::vector<Counts> dealPixels(const Image& picture, const Image& mask, const FoundPieces& found,
+                               const std::vector<Box>& boxes, std::vector<ImagePieceMeta>& pieces) {
+    // By piece, the address of its pixel at (0, 0), how far that moves from a row to the next, and the middle of its
+    // box. The address may lie outside the piece's image, but only the pixels of its stretches are reached from it.
     struct Target {
         std::uintptr_t origin, step;
+        int middleX, middleY;
     };
     std::vector<Target> targets;
     targets.reserve(pieces.size());
@@ -137,9 +115,10 @@ void dealPixels(const Image& picture, const Image& mask, const FoundPieces& foun
         // As unsigned numbers, which may wrap round: the rows above a piece's first lie before its image.
         targets.push_back({reinterpret_cast<std::uintptr_t>(pieces[index].image.pixels.data()) -
                                4 * static_cast<std::uintptr_t>(box.x) - step * static_cast<std::uintptr_t>(box.y),
-                           step});
+                           step, box.middleX(), box.middleY()});
     }
 
+    std::vector<Counts> counts(pieces.size());
     const auto width = static_cast<std::size_t>(mask.width);
     for (int y = 0; y < mask.height; ++y) {
         const std::uint8_t* const colours = picture.pixels.data() + y * width * kChannels;
@@ -151,32 +130,41 @@ void dealPixels(const Image& picture, const Image& mask, const FoundPieces& foun
             for (int x = stretch.left; x <= stretch.right; ++x) {
                 copyPixel<kChannels>(colours + kChannels * x, rgbas + 4 * x, row + 4 * x);
             }
+
+            const int length = stretch.right - stretch.left + 1;
+            const std::int64_t leftOfMiddle = std::clamp(target.middleX - stretch.left, 0, length);
+            // Picked by arithmetic, since a branch would hold up every stretch.
+            const std::int64_t isTop = y < target.middleY;
+            Counts& count = counts[stretch.piece];
+            count.left += leftOfMiddle;
+            count.all += length;
+            count.topLeft += isTop * leftOfMiddle;
+            count.top += isTop * length;
         }
     }
+    return counts;
 }
 
 ImagePieces getSpriteListFromPointList(const Image& picture, const Image& mask, float pixelsPerPoint) {
     const FoundPieces found = RegionFinder{mask}.findPieces();
     std::vector<Box> boxes;
-    boxes.reserve(found.extents.size());
-    for (const Extent& extent : found.extents) {
-        boxes.push_back({extent.minX, extent.minY, extent.maxX - extent.minX + 1, extent.maxY - extent.minY + 1});
-    }
-    const std::vector<Counts> counts = countPixels(found, boxes, mask.height);
     std::vector<ImagePieceMeta> records;
-    records.reserve(boxes.size());
-    for (std::size_t index = 0; index < boxes.size(); ++index) {
-        records.push_back(extractImagePieceUsingPointList(boxes[index], counts[index], mask.height, pixelsPerPoint));
+    boxes.reserve(found.extents.size());
+    records.reserve(found.extents.size());
+    for (const Extent& extent : found.extents) {
+        const Box& box = boxes.emplace_back(
+            Box{extent.minX, extent.minY, extent.maxX - extent.minX + 1, extent.maxY - extent.minY + 1});
+        records.push_back(extractImagePieceUsingPointList(box, mask.height, pixelsPerPoint));
     }
-    if (picture.hasAlpha()) {
-        dealPixels<4>(picture, mask, found, boxes, records);
-    } else {
-        dealPixels<3>(picture, mask, found, boxes, records);
-    }
+    const std::vector<Counts> counts = picture.hasAlpha() ? dealPixels<4>(picture, mask, found, boxes, records)
+                                                          : dealPixels<3>(picture, mask, found, boxes, records);
 
     ImagePieces pieces;
     pieces.reserve(records.size());
-    for (ImagePieceMeta& record : records) pieces.push_back(std::make_shared<ImagePieceMeta>(std::move(record)));
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        anchorByCounts(records[index], boxes[index], counts[index]);
+        pieces.push_back(std::make_shared<ImagePieceMeta>(std::move(records[index])));
+    }
     return pieces;
 }
 
