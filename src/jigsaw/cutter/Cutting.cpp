@@ -120,12 +120,17 @@ std::vector<Counts> dealPixels(const Image& picture, const Image& mask, const Fo
 
     std::vector<Counts> counts(pieces.size());
     const auto width = static_cast<std::size_t>(mask.width);
+    // Held apart, since what a pixel's copy writes might, as far as the compiler knows, be any of them.
+    const Stretch* const stretches = found.stretches.data();
+    const std::int32_t* const rowStarts = found.rowStarts.data();
+    const Target* const targetOf = targets.data();
+    Counts* const countOf = counts.data();
     for (int y = 0; y < mask.height; ++y) {
         const std::uint8_t* const colours = picture.pixels.data() + y * width * kChannels;
         const std::uint8_t* const rgbas = mask.pixels.data() + y * width * 4;
-        for (std::int32_t at = found.rowStarts[y]; at < found.rowStarts[y + 1]; ++at) {
-            const Stretch stretch = found.stretches[at];
-            const Target& target = targets[stretch.piece];
+        for (std::int32_t at = rowStarts[y], end = rowStarts[y + 1]; at < end; ++at) {
+            const Stretch stretch = stretches[at];
+            const Target target = targetOf[stretch.piece];
             auto* const row = reinterpret_cast<std::uint8_t*>(target.origin + target.step * y);
             for (int x = stretch.left; x <= stretch.right; ++x) {
                 copyPixel<kChannels>(colours + kChannels * x, rgbas + 4 * x, row + 4 * x);
@@ -135,7 +140,7 @@ std::vector<Counts> dealPixels(const Image& picture, const Image& mask, const Fo
             const std::int64_t leftOfMiddle = std::clamp(target.middleX - stretch.left, 0, length);
             // Picked by arithmetic, since a branch would hold up every stretch.
             const std::int64_t isTop = y < target.middleY;
-            Counts& count = counts[stretch.piece];
+            Counts& count = countOf[stretch.piece];
             count.left += leftOfMiddle;
             count.all += length;
             count.topLeft += isTop * leftOfMiddle;

@@ -199,6 +199,8 @@ FoundPieces RegionFinder::joinStretches(int step) {
 
         // Each is joined to every stretch above it that shares a column with it.
         const auto rootOf = [tree](std::int32_t at) {
+            // Most stretches hang straight from their root.
+            if (const std::int32_t up = tree[at]; tree[up] == up) return up;
             while (tree[at] != at) {
                 // Each step also halves the path for the next look.
                 at = tree[at] = tree[tree[at]];
@@ -259,10 +261,10 @@ FoundPieces RegionFinder::joinStretches(int step) {
     for (int y = 0; y < height_; ++y) {
         found.rowStarts[y] = static_cast<std::int32_t>(kept - found.stretches.data());
         for (std::int32_t at = rowStarts[y]; at < rowStarts[y + 1]; ++at) {
-            const std::int32_t piece = pieceOf[tree[at]];
-            *kept = {bound[2 * at] - 1, bound[2 * at + 1] - 2, piece};
-            extentOf[piece == kNoPiece ? pieces : piece].take(*kept, y);
-            kept += piece != kNoPiece;
+            const Stretch stretch{bound[2 * at] - 1, bound[2 * at + 1] - 2, pieceOf[tree[at]]};
+            *kept = stretch;
+            extentOf[stretch.piece == kNoPiece ? pieces : stretch.piece].take(stretch, y);
+            kept += stretch.piece != kNoPiece;
         }
     }
     found.rowStarts[height_] = static_cast<std::int32_t>(kept - found.stretches.data());
