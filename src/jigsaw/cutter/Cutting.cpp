@@ -118,13 +118,16 @@ std::vector<Counts> dealPixels(const Image& picture, const Image& mask, const Fo
                            step, box.middleX(), box.middleY()});
     }
 
-    std::vector<Counts> counts(pieces.size());
+    // By piece, for its rows from its box's middle down and for those above it, two sums in one word: its pixels in the
+    // high half, and in the low those left of the middle. A picture has fewer than 2^32 pixels, so the low half never
+    // carries into the high, and each stretch adds once.
+    std::vector<std::uint64_t> sums(2 * pieces.size());
     const auto width = static_cast<std::size_t>(mask.width);
     // Held apart, since what a pixel's copy writes might, as far as the compiler knows, be any of them.
     const Stretch* const stretches = found.stretches.data();
     const std::int32_t* const rowStarts = found.rowStarts.data();
     const Target* const targetOf = targets.data();
-    Counts* const countOf = counts.data();
+    std::uint64_t* const sumsOf = sums.data();
     for (int y = 0; y < mask.height; ++y) {
         const std::uint8_t* const colours = picture.pixels.data() + y * width * kChannels;
         const std::uint8_t* const rgbas = mask.pixels.data() + y * width * 4;
@@ -137,15 +140,19 @@ std::vector<Counts> dealPixels(const Image& picture, const Image& mask, const Fo
             }
 
             const int length = stretch.right - stretch.left + 1;
-            const std::int64_t leftOfMiddle = std::clamp(target.middleX - stretch.left, 0, length);
-            // Picked by arithmetic, since a branch would hold up every stretch.
-            const std::int64_t isTop = y < target.middleY;
-            Counts& count = countOf[stretch.piece];
-            count.left += leftOfMiddle;
-            count.all += length;
-            count.topLeft += isTop * leftOfMiddle;
-            count.top += isTop * length;
+            const int leftOfMiddle = std::clamp(target.middleX - stretch.left, 0, length);
+            sumsOf[2 * stretch.piece + (y < target.middleY)] +=
+                std::uint64_t{static_cast<std::uint32_t>(length)} << 32 | static_cast<std::uint32_t>(leftOfMiddle);
         }
+    }
+    constexpr std::uint64_t kLow = 0xffffffffu;
+    std::vector<Counts> counts(pieces.size());
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        const std::uint64_t lower = sums[2 * piece], upper = sums[2 * piece + 1];
+        counts[piece] = {.left = static_cast<std::int64_t>((lower & kLow) + (upper & kLow)),
+                         .all = static_cast<std::int64_t>((lower >> 32) + (upper >> 32)),
+                         .topLeft = static_cast<std::int64_t>(upper & kLow),
+                         .top = static_cast<std::int64_t>(upper >> 32)};
     }
     return counts;
 }

@@ -238,6 +238,9 @@ FoundPieces RegionFinder::joinStretches(int step) {
     constexpr std::int32_t kNoPiece = -1;
     std::vector<std::int32_t> pieceOfRoot(static_cast<std::size_t>(count), kNoPiece);
     std::int32_t pieces = 0;
+    // The first stretch of each piece's tree, which lies in the piece's first row.
+    std::vector<std::int32_t> rootOfPiece;
+    rootOfPiece.reserve(kMostRegions);
     for (int y = step; y < height_; y += step) {
         std::int32_t at = rowStarts[y];
         for (int x = step; x < width_ && pieces < static_cast<std::int32_t>(kMostRegions); x += step) {
@@ -245,15 +248,23 @@ FoundPieces RegionFinder::joinStretches(int step) {
             // A clear cell lies in a stretch of its row.
             while (bound[2 * at + 1] - 2 < x) ++at;
             std::int32_t& piece = pieceOfRoot[tree[at]];
-            if (piece == kNoPiece) piece = pieces++;
+            if (piece == kNoPiece) {
+                piece = pieces++;
+                rootOfPiece.push_back(tree[at]);
+            }
         }
     }
 
-    // The stretches of the pieces, without those of trees that no seed reached: these go to an extent past the
-    // pieces', so that no stretch needs a choice.
+    // The stretches of the pieces, without those of trees that no seed reached: their ends go to a place past the
+    // pieces', so that no stretch needs a choice. Each kind of end lies apart from the others, and a stretch moves only
+    // the left, the right and the last row of its piece; the first row is that of the first stretch of its tree.
     FoundPieces found;
-    found.extents.resize(static_cast<std::size_t>(pieces) + 1);
-    Extent* const extentOf = found.extents.data();
+    const auto places = static_cast<std::size_t>(pieces) + 1;
+    std::vector<std::int32_t> ends(3 * places, 0);
+    std::int32_t* const minX = ends.data();
+    std::int32_t* const maxX = minX + places;
+    std::int32_t* const maxY = maxX + places;
+    std::fill_n(minX, places, INT_MAX);
     found.stretches.resize(static_cast<std::size_t>(count));
     found.rowStarts.resize(static_cast<std::size_t>(height_) + 1);
     Stretch* kept = found.stretches.data();
@@ -263,13 +274,22 @@ FoundPieces RegionFinder::joinStretches(int step) {
         for (std::int32_t at = rowStarts[y]; at < rowStarts[y + 1]; ++at) {
             const Stretch stretch{bound[2 * at] - 1, bound[2 * at + 1] - 2, pieceOf[tree[at]]};
             *kept = stretch;
-            extentOf[stretch.piece == kNoPiece ? pieces : stretch.piece].take(stretch, y);
+            const std::int32_t place = stretch.piece == kNoPiece ? pieces : stretch.piece;
+            minX[place] = std::min(minX[place], stretch.left);
+            maxX[place] = std::max(maxX[place], stretch.right);
+            maxY[place] = y;
             kept += stretch.piece != kNoPiece;
         }
     }
     found.rowStarts[height_] = static_cast<std::int32_t>(kept - found.stretches.data());
     found.stretches.resize(static_cast<std::size_t>(found.rowStarts[height_]));
-    found.extents.pop_back();
+    found.extents.reserve(static_cast<std::size_t>(pieces));
+    for (std::int32_t piece = 0; piece < pieces; ++piece) {
+        // The last row that starts at or before the stretch.
+        const auto firstRow = std::upper_bound(rowStarts.begin(), rowStarts.end(), rootOfPiece[piece]) - 1;
+        found.extents.push_back(
+            {minX[piece], static_cast<int>(firstRow - rowStarts.begin()), maxX[piece], maxY[piece]});
+    }
     return found;
 }
 
