@@ -101,11 +101,15 @@ void copyPixel(const std::uint8_t* colour, const std::uint8_t* rgba, std::uint8_
 template <int kChannels>
 std::vector<Counts> dealPixels(const Image& picture, const Image& mask, const FoundPieces& found,
                                const std::vector<Box>& boxes, std::vector<ImagePieceMeta>& pieces) {
-    // By piece, the address of its pixel at (0, 0), how far that moves from a row to the next, and the middle of its
-    // box. The address may lie outside the piece's image, but only the pixels of its stretches are reached from it.
+    // By piece, the address of its pixel at (0, 0), how far that moves from a row to the next, the middle of its box,
+    // and the sums of its pixels. The address may lie outside the piece's image, but only the pixels of its stretches
+    // are reached from it. The sums are two for its rows from its box's middle down and for those above it, and each
+    // is two in one word: its pixels in the high half, and in the low those left of the middle. A picture has fewer
+    // than 2^32 pixels, so the low half never carries into the high, and each stretch adds once.
     struct Target {
         std::uintptr_t origin, step;
         int middleX, middleY;
+        std::uint64_t sums[2];
     };
     std::vector<Target> targets;
     targets.reserve(pieces.size());
@@ -115,40 +119,43 @@ std::vector<Counts> dealPixels(const Image& picture, const Image& mask, const Fo
         // As unsigned numbers, which may wrap round: the rows above a piece's first lie before its image.
         targets.push_back({reinterpret_cast<std::uintptr_t>(pieces[index].image.pixels.data()) -
                                4 * static_cast<std::uintptr_t>(box.x) - step * static_cast<std::uintptr_t>(box.y),
-                           step, box.middleX(), box.middleY()});
+                           step,
+                           box.middleX(),
+                           box.middleY(),
+                           {0, 0}});
     }
 
-    // By piece, for its rows from its box's middle down and for those above it, two sums in one word: its pixels in the
-    // high half, and in the low those left of the middle. A picture has fewer than 2^32 pixels, so the low half never
-    // carries into the high, and each stretch adds once.
-    std::vector<std::uint64_t> sums(2 * pieces.size());
     const auto width = static_cast<std::size_t>(mask.width);
     // Held apart, since what a pixel's copy writes might, as far as the compiler knows, be any of them.
     const Stretch* const stretches = found.stretches.data();
     const std::int32_t* const rowStarts = found.rowStarts.data();
-    const Target* const targetOf = targets.data();
-    std::uint64_t* const sumsOf = sums.data();
+    Target* const targetOf = targets.data();
     for (int y = 0; y < mask.height; ++y) {
         const std::uint8_t* const colours = picture.pixels.data() + y * width * kChannels;
         const std::uint8_t* const rgbas = mask.pixels.data() + y * width * 4;
         for (std::int32_t at = rowStarts[y], end = rowStarts[y + 1]; at < end; ++at) {
             const Stretch stretch = stretches[at];
-            const Target target = targetOf[stretch.piece];
+            Target& target = targetOf[stretch.piece];
             auto* const row = reinterpret_cast<std::uint8_t*>(target.origin + target.step * y);
-            for (int x = stretch.left; x <= stretch.right; ++x) {
-                copyPixel<kChannels>(colours + kChannels * x, rgbas + 4 * x, row + 4 * x);
+            // Counted up to the end of the stretch, so that one number both steps and stops.
+            const int length = stretch.right - stretch.left + 1;
+            const std::ptrdiff_t past = stretch.right + 1;
+            const std::uint8_t* const colourEnd = colours + kChannels * past;
+            const std::uint8_t* const rgbaEnd = rgbas + 4 * past;
+            std::uint8_t* const rowEnd = row + 4 * past;
+            for (std::ptrdiff_t x = -static_cast<std::ptrdiff_t>(length); x != 0; ++x) {
+                copyPixel<kChannels>(colourEnd + kChannels * x, rgbaEnd + 4 * x, rowEnd + 4 * x);
             }
 
-            const int length = stretch.right - stretch.left + 1;
             const int leftOfMiddle = std::clamp(target.middleX - stretch.left, 0, length);
-            sumsOf[2 * stretch.piece + (y < target.middleY)] +=
+            target.sums[y < target.middleY] +=
                 std::uint64_t{static_cast<std::uint32_t>(length)} << 32 | static_cast<std::uint32_t>(leftOfMiddle);
         }
     }
     constexpr std::uint64_t kLow = 0xffffffffu;
     std::vector<Counts> counts(pieces.size());
     for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        const std::uint64_t lower = sums[2 * piece], upper = sums[2 * piece + 1];
+        const std::uint64_t lower = targets[piece].sums[0], upper = targets[piece].sums[1];
         counts[piece] = {.left = static_cast<std::int64_t>((lower & kLow) + (upper & kLow)),
                          .all = static_cast<std::int64_t>((lower >> 32) + (upper >> 32)),
                          .topLeft = static_cast<std::int64_t>(upper & kLow),

@@ -255,16 +255,16 @@ FoundPieces RegionFinder::joinStretches(int step) {
         }
     }
 
-    // The stretches of the pieces, without those of trees that no seed reached: their ends go to a place past the
-    // pieces', so that no stretch needs a choice. Each kind of end lies apart from the others, and a stretch moves only
-    // the left, the right and the last row of its piece; the first row is that of the first stretch of its tree.
+    // The stretches of the pieces, without those of trees that no seed reached. Each kind of end of the pieces' boxes
+    // lies apart from the others, and a stretch moves only the left, the right and the last row of its piece; the first
+    // row is that of the first stretch of its tree.
     FoundPieces found;
-    const auto places = static_cast<std::size_t>(pieces) + 1;
-    std::vector<std::int32_t> ends(3 * places, 0);
+    const auto boxes = static_cast<std::size_t>(pieces);
+    std::vector<std::int32_t> ends(3 * boxes, 0);
     std::int32_t* const minX = ends.data();
-    std::int32_t* const maxX = minX + places;
-    std::int32_t* const maxY = maxX + places;
-    std::fill_n(minX, places, INT_MAX);
+    std::int32_t* const maxX = minX + boxes;
+    std::int32_t* const maxY = maxX + boxes;
+    std::fill_n(minX, boxes, INT_MAX);
     found.stretches.resize(static_cast<std::size_t>(count));
     found.rowStarts.resize(static_cast<std::size_t>(height_) + 1);
     Stretch* kept = found.stretches.data();
@@ -272,13 +272,13 @@ FoundPieces RegionFinder::joinStretches(int step) {
     for (int y = 0; y < height_; ++y) {
         found.rowStarts[y] = static_cast<std::int32_t>(kept - found.stretches.data());
         for (std::int32_t at = rowStarts[y]; at < rowStarts[y + 1]; ++at) {
-            const Stretch stretch{bound[2 * at] - 1, bound[2 * at + 1] - 2, pieceOf[tree[at]]};
-            *kept = stretch;
-            const std::int32_t place = stretch.piece == kNoPiece ? pieces : stretch.piece;
-            minX[place] = std::min(minX[place], stretch.left);
-            maxX[place] = std::max(maxX[place], stretch.right);
-            maxY[place] = y;
-            kept += stretch.piece != kNoPiece;
+            const std::int32_t piece = pieceOf[tree[at]];
+            if (piece == kNoPiece) continue;
+            const Stretch stretch{bound[2 * at] - 1, bound[2 * at + 1] - 2, piece};
+            *kept++ = stretch;
+            minX[piece] = std::min(minX[piece], stretch.left);
+            maxX[piece] = std::max(maxX[piece], stretch.right);
+            maxY[piece] = y;
         }
     }
     found.rowStarts[height_] = static_cast<std::int32_t>(kept - found.stretches.data());
