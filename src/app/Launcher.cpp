@@ -61,7 +61,13 @@ JNIEXPORT jstring Java_com_quillmoor_tessivoapp_Tessivo_nativePrepare(JNIEnv* en
     engine::setLogVerbose(verbose);
     engine::Application::setLanguage(jni::toString(env, language));
     engine::logInfo("Language: %s", engine::Application::language().c_str());
+    // Here, before the engine thread starts, as it sets what SDL reads from the environment.
+    engine::Director::prepareDisplay(kWindowTitle);
     return jni::toJava(env, prepareDirectories(jni::toString(env, assets), jni::toString(env, data))).release();
+}
+
+JNIEXPORT void Java_com_quillmoor_tessivoapp_Tessivo_nativeConnectDisplay(JNIEnv*, jclass) {
+    engine::Director::connectDisplay();
 }
 
 JNIEXPORT void Java_com_quillmoor_tessivoapp_Tessivo_nativeEntry(JNIEnv* env, jobject activity) {

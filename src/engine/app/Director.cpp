@@ -102,6 +102,10 @@ std::string Director::runInWindow(const WindowOptions& options, const std::funct
     return launched ? "" : "the application could not start";
 }
 
+void Director::prepareDisplay(const std::string& title) { Window::prepareDisplay(title); }
+
+void Director::connectDisplay() { Window::connectDisplay(); }
+
 void Director::runFrame() {
     if (!animating_ || ended_) return;
     const double now = Clock::get().steadySeconds();

@@ -76,6 +76,11 @@ public:
     /// Opens the window, launches the application and runs frames, calling `beforeFrame` ahead of each, until the
     /// program ends. Returns what went wrong, or an empty text.
     std::string runInWindow(const WindowOptions& options, const std::function<void()>& beforeFrame);
+    /// Reaching the display takes a good part of the start and needs no window, so it may begin while the program is
+    /// still readied: `prepareDisplay` before any other thread runs, then `connectDisplay` on the thread that will run
+    /// the window. What goes wrong there is left for the window to find and tell.
+    static void prepareDisplay(const std::string& title);
+    static void connectDisplay();
 
     /// One frame, without drawing, for the time that the clock has moved since the last.
     void runFrame();

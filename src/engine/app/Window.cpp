@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/app/View.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,14 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     }
 }
 
+bool hasDisplay() { return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
+
+/// Whether the hints and the environment for SDL's video are set. They are set once, as the environment may be read on
+/// other threads later.
+bool displayPrepared = false;
+/// Whether SDL's video was started ahead of the first window, which then takes it over.
+bool displayConnected = false;
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) { problem_ = open(options); }
@@ -46,19 +55,30 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::string Window::open(const WindowOptions& options) {
+void Window::prepareDisplay(const std::string& title) {
+    if (displayPrepared || !hasDisplay()) return;
+    displayPrepared = true;
     // Left to choose, SDL would settle for an invisible window when there is no desktop.
-    if (!isSet("SDL_VIDEODRIVER")) {
-        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return "there is no display to open a window on";
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    }
+    if (!isSet("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     // Otherwise the desktop would file the window under "java".
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.title.c_str(), SDL_FALSE);
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), SDL_FALSE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open the display: ") + SDL_GetError();
+}
+
+void Window::connectDisplay() {
+    if (displayPrepared && !displayConnected) displayConnected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+std::string Window::open(const WindowOptions& options) {
+    if (!hasDisplay()) return "there is no display to open a window on";
+    prepareDisplay(options.title);
+    // Started once for each window, whose end quits it.
+    if (!std::exchange(displayConnected, false) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return std::string("cannot open the display: ") + SDL_GetError();
+    }
 
     // Hidden at first, since making a renderer may replace the window.
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -15,6 +15,10 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
+    /// See `Director::prepareDisplay`.
+    static void prepareDisplay(const std::string& title);
+    static void connectDisplay();
+
     /// Why there is no window; empty when there is one.
     const std::string& problem() const { return problem_; }
     std::unique_ptr<Renderer> makeRenderer() const;

@@ -15,10 +15,16 @@ import com.quillmoor.host.Options;
 import com.quillmoor.twitter.Twitter;
 import java.io.File;
 import java.util.List;
+import java.util.concurrent.CountDownLatch;
 
 /** The activity: it loads the library, runs its entry hook, and then runs its frames on the engine thread. */
 public final class Tessivo implements Runnable {
     private static final long ENGINE_STACK_BYTES = 16L << 20;
+
+    /** Counted down once the entry hook has returned, or failed. */
+    private final CountDownLatch entry = new CountDownLatch(1);
+    /** Written before the count-down, and so seen by the engine thread after it. */
+    private boolean entered;
 
     private Tessivo() {}
 
@@ -49,6 +55,9 @@ public final class Tessivo implements Runnable {
     /** The engine thread. */
     @Override
     public void run() {
+        // Reaching the display needs no window, so it goes on while the entry hook runs; the window waits for the hook.
+        nativeConnectDisplay();
+        if (!awaitEntry()) return;
         String problem = nativeRunFrames(Host.options().width(), Host.options().height());
         if (!problem.isEmpty()) new LaunchException(problem).exit();
         System.exit(0);
@@ -65,10 +74,27 @@ public final class Tessivo implements Runnable {
         String assets = new File(home.getParentFile(), "assets").getPath();
         String problem = nativePrepare(assets, options.dataDirectory().getPath(), options.language(), options.verbose());
         if (!problem.isEmpty()) throw new LaunchException(problem);
-        AdHelper.registerAll();
-        nativeEntry();
         new Thread(null, this, "engine", ENGINE_STACK_BYTES).start();
+        try {
+            AdHelper.registerAll();
+            nativeEntry();
+            entered = true;
+        } finally {
+            entry.countDown();
+        }
         loadWhatTheLaunchCalls();
+    }
+
+    /** Whether the entry hook has run; false when it failed, and the main thread's failure ends the program. */
+    private boolean awaitEntry() {
+        while (true) {
+            try {
+                entry.await();
+                return entered;
+            } catch (InterruptedException ignored) {
+                // Nothing interrupts the engine thread but the end of the program.
+            }
+        }
     }
 
     /**
@@ -90,6 +116,9 @@ public final class Tessivo implements Runnable {
     private static native String nativePrepare(String assets, String dataDirectory, String language, boolean verbose);
 
     private native void nativeEntry();
+
+    /** Starts SDL's video on the calling thread, which then opens the window; leaves what fails for the window. */
+    private static native void nativeConnectDisplay();
 
     /** Returns when the window has closed: nothing, or why it could not open. */
     private static native String nativeRunFrames(int width, int height);
