@@ -64,7 +64,7 @@ TEST(Footprint, start) {
         const double seconds = secondsUntil(game, "A new scene is on the screen", 2);
         ratios.push_back(seconds / secondsUntil(bareWindow(), "shown", 1));
     }
-    report("start", medianOf(ratios), 2);
+    report("start", medianOf(ratios), 1.8);
 }
 
 /// The game with all that it has in play: the VM, a window and a sound device. Its clock is stepped by hand and only
