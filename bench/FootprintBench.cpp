@@ -55,7 +55,8 @@ double ownKilobytes(const std::string& field) {
 }
 
 TEST(Footprint, start) {
-    constexpr int kRounds = 5;
+    // The bare window's launch now and then comes out a fifth quicker than most, which a median of few rounds follows.
+    constexpr int kRounds = 11;
     const TemporaryDirectory data;
     const Words game = onVm({"-jar", buildDirectory() + "/tessivo.jar", "--verbose", "--data-dir", data.path()});
     std::vector<double> ratios;

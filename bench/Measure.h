@@ -17,7 +17,8 @@ struct Work {
 };
 
 /// How long `work` takes for each unit of time that `floor` does. The two take turns, `iterations` at a time, so that
-/// whatever else the machine is doing weighs on both; the result is the median of the rounds.
+/// whatever else the machine is doing weighs on both; the result is the median of the rounds, after one of each that
+/// is not counted.
 double ratioOf(const Work& work, const Work& floor, int iterations);
 
 double medianOf(std::vector<double> values);
