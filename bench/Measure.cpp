@@ -56,8 +56,8 @@ void report(const std::string& name, double measured, double limit) {
 
 double ratioOf(const Work& work, const Work& floor, int iterations) {
     Stopwatch stopwatch;
-    // A round of each is run and thrown away first: the first in a process meets a heap that has yet to grow, and
-    // caches that hold what ran before, and it weighed on whichever of the two happened to go first.
+    // A round of each is run and thrown away first: the first round of a process can run far slower than the rest (a
+    // heap that has yet to grow, cold caches), and it weighed on whichever of the two went first.
     stopwatch.timeOf(work, iterations);
     stopwatch.timeOf(floor, iterations);
     std::vector<double> ratios;
