@@ -109,6 +109,15 @@ TEST_F(PlayTest, WithoutADisplayItSaysSoAndHowToGetOneBeforeBuilding) {
     setenv("PATH", (home_.path() + "/bin:" + std::getenv("PATH")).c_str(), 1);
     expectOneClearLine(play(), 1, "xvfb-run");
     EXPECT_FALSE(fs::exists(built));
+
+    // The virtual screen it suggests must hold the whole of the default window.
+    Process game(play());
+    game.wait();
+    std::smatch screen;
+    const std::string errors = game.errors();
+    ASSERT_TRUE(std::regex_search(errors, screen, std::regex(R"(-screen 0 (\d+)x(\d+))"))) << errors;
+    EXPECT_GE(std::stoi(screen[1]), 1366) << errors;
+    EXPECT_GE(std::stoi(screen[2]), 768) << errors;
 }
 
 TEST_F(PlayTest, BadSurroundingsGetOneLine) {
