@@ -9,6 +9,7 @@
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Renderer.h"
+#include "foundation/scenes/SplashScene.h"
 #include "play/Process.h"
 #include "support/AppTest.h"
 #include "support/Jvm.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace bench;
 using namespace support;
 using engine::Director;
+using QmApp::Scenes::SplashScene;
 using Words = std::vector<std::string>;
 
 /// The VM as scripts/play starts it, with its errors among its output.
@@ -61,11 +63,12 @@ TEST(Footprint, start) {
     const Words game = onVm({"-jar", buildDirectory() + "/tessivo.jar", "--verbose", "--data-dir", data.path()});
     std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
-        // The splash is the first scene, and the home page the second.
-        const double seconds = secondsUntil(game, "A new scene is on the screen", 2);
+        // The splash is the first scene, and the home page the second. The splash's stay is the game's rule rather
+        // than its work, and would weigh the more as the bare window gets quicker, so it is not counted.
+        const double seconds = secondsUntil(game, "A new scene is on the screen", 2) - SplashScene::kSeconds;
         ratios.push_back(seconds / secondsUntil(bareWindow(), "shown", 1));
     }
-    report("start", medianOf(ratios), 1.8);
+    report("start", medianOf(ratios), 1.5);
 }
 
 /// The game with all that it has in play: the VM, a window and a sound device. Its clock is stepped by hand and only

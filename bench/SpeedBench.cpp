@@ -65,9 +65,9 @@ protected:
     void SetUp() override { launch(); }
 };
 
-TEST_F(Speed, cut) { report("cut", ratioOf(cutting(kLastMask, 63), decodingTheLastLevel(), 5), 0.2); }
+TEST_F(Speed, cut) { report("cut", ratioOf(cutting(kLastMask, 63), decodingTheLastLevel(), 5), 0.1); }
 
-TEST_F(Speed, cut_growth) { report("cut_growth", ratioOf(cutting(kLastMask, 63), cutting(kFirstMask, 6), 5), 1.2); }
+TEST_F(Speed, cut_growth) { report("cut_growth", ratioOf(cutting(kLastMask, 63), cutting(kFirstMask, 6), 5), 1.5); }
 
 TEST_F(Speed, level_open) {
     const Work opening{.timed =

@@ -14,8 +14,6 @@ namespace {
 
 using namespace Common;
 
-constexpr float kSplashSeconds = 0.1f;
-
 struct HomePageWarmUp {
     std::function<void()> readAhead;
     std::function<void()> prepare;
@@ -37,7 +35,7 @@ SplashScene::SplashScene(const std::string& /*uri*/) {
     picture->setPosition(ground->contentSize().centre());
     ground->addChild(picture);
     addChild(ground);
-    runAfter(kSplashSeconds, [this] { disposeSplashScene(); });
+    runAfter(kSeconds, [this] { disposeSplashScene(); });
     // The reading goes on while the first frame, which shows the splash, is drawn; the rest waits for the frame after.
     if (homePageWarmUp().readAhead) homePageWarmUp().readAhead();
     runAfter(0, [] {

@@ -10,6 +10,9 @@ namespace QmApp::Scenes {
 /// The first scene: the maker's picture, for the moment that it takes to reach the home page.
 class SplashScene : public Common::BaseScene {
 public:
+    /// How long the splash stays before it goes on to the home page.
+    static constexpr float kSeconds = 0.1f;
+
     explicit SplashScene(const std::string& uri);
 
     /// Goes on to the home page.
