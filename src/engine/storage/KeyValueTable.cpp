@@ -326,6 +326,15 @@ bool KeyValueTable::set(std::string_view key, std::string_view value) {
     return commit("INSERT OR REPLACE INTO data(key, value) VALUES (?, ?)", {key, value});
 }
 
+void KeyValueTable::keepCopy(std::string_view row) {
+    if (!isOpen()) return;
+    const std::string aside = freeAsideName(shared_->path);
+    const bool kept = writePrivate(aside, shared_->saved);
+    logError(kept ? "The saved %s does not read; the saved data is kept as %s"
+                  : "The saved %s does not read, and the saved data could not be kept as %s",
+             std::string(row).c_str(), aside.c_str());
+}
+
 bool KeyValueTable::remove(std::string_view key) { return commit("DELETE FROM data WHERE key = ?", {key}); }
 
 bool KeyValueTable::clear() { return commit("DELETE FROM data", {}); }

@@ -35,6 +35,9 @@ public:
     bool remove(std::string_view key);
     /// Removes every row.
     bool clear();
+    /// Keeps a copy of the file for a row that the caller cannot read and would replace: the copy is what the
+    /// player had, whatever the table is saved as next.
+    void keepCopy(std::string_view row);
 
 private:
     struct Closer {
