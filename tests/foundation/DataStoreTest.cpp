@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/storage/KeyValueTable.h"
 #include "foundation/config/Configuration.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/storage/DataStoreManager.h"
@@ -8,6 +12,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace QmApp::Storage;
 using QmApp::Common::SharedObject;
 
@@ -145,11 +150,65 @@ TEST_F(DataStores, ADamagedRowOrDisabledStorageReadsAsEmpty) {
     table().add("DataStoreType_UserSettings_UserSettings_v1", R"({"dataMap": [{"key")");
     DataStoreManager manager;
     manager.getUser().setKey("k", "1");
+    EXPECT_EQ(takeErrors().size(), 1u);
     config.disabled = true;
     manager.getUser().setKey("k", "2");
     EXPECT_EQ(manager.getUser().getKey("k"), "");
     config.disabled = false;
     EXPECT_EQ(DataStoreManager{}.getUser().getKey("k"), "1");
+}
+
+TEST_F(DataStores, ADamagedRowIsKeptAsideBeforeItIsReplacedAndWhatStillReadsOfItIsKept) {
+    const std::string user = "DataStoreType_UserSettings_UserSettings_v1";
+    const std::string meta = "DataStoreManager.MetaInfoKey";
+    {
+        DataStoreManager first;
+        first.getUser().setKey("music_enabled", "false");
+        first.getUser().setKey("progress", R"({"levelId":"1","moves":3})");
+        first.getUser().setKey("sound_enabled", "true");
+        first.getCache().setKey("k", "cached");
+    }
+    const std::string sound = table().get(user);
+    const auto damaged = [](std::string row, std::string_view before) {
+        row[row.find(before) - 1] = '#';
+        return row;
+    };
+    struct Case {
+        const char* name;
+        std::string key;
+        std::string row;
+        std::vector<std::string> lost;
+    };
+    const Case cases[] = {
+        {"an escape in a value", user, damaged(sound, "moves"), {"progress"}},
+        {"a quote before a value", user, damaged(sound, "false\""), {"music_enabled"}},
+        {"the packet's brace", user, "[" + sound.substr(1), {}},
+        {"the versions of the stores", meta, damaged(table().get(meta), "storeVersion"), {}},
+    };
+    for (const Case& test : cases) {
+        for (const auto& file : fs::directory_iterator(dataDirectory().path())) {
+            if (file.path().string().find(".damaged") != std::string::npos) fs::remove(file);
+        }
+        table().add(user, sound);
+        table().add(test.key, test.row);
+        DataStoreManager restarted;
+        DataStore& settings = restarted.getUser();
+        EXPECT_EQ(restarted.getCache().getKey("k"), "cached") << test.name;
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("kept as"))) << test.name;
+        for (const char* key : {"music_enabled", "progress", "sound_enabled"}) {
+            EXPECT_EQ(settings.getKey(key).empty(), std::ranges::count(test.lost, key) == 1)
+                << test.name << ": " << key;
+        }
+        EXPECT_TRUE(settings.setKey("won", "1")) << test.name;
+
+        engine::KeyValueTable kept;
+        for (const auto& file : fs::directory_iterator(dataDirectory().path())) {
+            if (file.path().string().ends_with(".damaged")) {
+                ASSERT_TRUE(kept.open(file.path())) << test.name;
+            }
+        }
+        EXPECT_TRUE(kept.get(test.key) == test.row) << test.name;
+    }
 }
 
 TEST_F(DataStores, ObjectsAreParsedOnceAndARefusedTextIsCleared) {

@@ -76,9 +76,23 @@ void makePrivateIfEmpty(const std::string& directory) {
     if (!shared && fs::is_empty(directory, ignored)) ::chmod(directory.c_str(), kPrivateDirectory);
 }
 
+/// A directory, a link or a pipe where a draft goes would fail every write, or hold the writer up for ever.
+void clearTheWay(const std::string& draft) {
+    struct stat status {};
+    if (::lstat(draft.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+    std::string aside = draft + ".damaged";
+    for (int count = 2; ::lstat(aside.c_str(), &status) == 0; ++count)
+        aside = draft + ".damaged" + std::to_string(count);
+    if (::rename(draft.c_str(), aside.c_str()) == 0) {
+        logError("Something that is not a file was in the way of a save; it is kept as %s", aside.c_str());
+    }
+}
+
 bool writeDurably(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file) return false;
+    // Without a wait, a pipe that appears after `clearTheWay` fails the write rather than holding it up.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -155,6 +169,7 @@ bool Files::write(std::string_view path, std::string_view bytes) const {
         return false;
     }
     const std::string draft = target + ".part";
+    clearTheWay(draft);
     if (!writeDurably(draft, bytes) || ::rename(draft.c_str(), target.c_str()) != 0) {
         logError("Cannot write %s: %s", target.c_str(), std::strerror(errno));
         ::unlink(draft.c_str());

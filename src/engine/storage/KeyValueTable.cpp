@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
@@ -35,6 +38,7 @@ constexpr const char* kWithoutSharedIndex = "PRAGMA locking_mode = EXCLUSIVE;";
 // Where an image records its journal mode, 2 for a write-ahead log; a database in memory keeps none.
 constexpr std::size_t kJournalModeAt = 18;
 constexpr char kRollbackMode = 1;
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -74,11 +78,22 @@ std::string freeAsideName(const std::string& path) {
 bool moveAside(const std::string& path) {
     const std::string aside = freeAsideName(path);
     if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
-    for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        std::rename((path + companion).c_str(), (aside + companion).c_str());
-    }
+    for (const char* companion : kCompanions) std::rename((path + companion).c_str(), (aside + companion).c_str());
     logError("The saved data is damaged; it is kept as %s", aside.c_str());
     return true;
+}
+
+/// SQLite cannot open a database that has a directory or a pipe where a companion file goes.
+void clearCompanions(const std::string& path) {
+    for (const char* companion : kCompanions) {
+        struct stat status {};
+        const std::string name = path + companion;
+        if (::lstat(name.c_str(), &status) != 0 || S_ISREG(status.st_mode)) continue;
+        const std::string aside = freeAsideName(path) + companion;
+        if (std::rename(name.c_str(), aside.c_str()) == 0) {
+            logError("Something that is not a file was beside the saved data; it is kept as %s", aside.c_str());
+        }
+    }
 }
 
 bool writePrivate(const std::string& path, std::string_view bytes) {
@@ -91,6 +106,33 @@ bool writePrivate(const std::string& path, std::string_view bytes) {
         done += std::max<ssize_t>(count, 0);
     }
     return ::close(file) == 0 && written;
+}
+
+/// The log goes aside whole, even on a full disk, before SQLite could lay it over a file that it does not belong to.
+void setStrayLogAside(const std::string& path, const LeftoverLog& leftover) {
+    const std::string aside = freeAsideName(path);
+    if (std::rename((path + "-wal").c_str(), (aside + "-wal").c_str()) != 0) return;
+    ::unlink((path + "-shm").c_str());
+    writePrivate(aside, leftover.mainFile);
+    logError("A log that is not the saved data's own was beside it; it is kept as %s-wal", aside.c_str());
+}
+
+/// The rows of the `data` table that still read from a file whose pages are not all sound, up to the first that does
+/// not.
+std::vector<std::pair<std::string, std::string>> rowsThatRead(const std::string& path) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
+    const Statement query = prepare(opened, "SELECT key, value FROM data", {});
+    while (query && sqlite3_step(query.get()) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(query.get(), column)) : std::string();
+        };
+        rows.emplace_back(text(0), text(1));
+    }
+    return rows;
 }
 
 /// Keeps the files as they were before the database took in less of its log than the log claims.
@@ -144,15 +186,32 @@ bool KeyValueTable::open(const std::string& path) {
     }
     auto shared = std::make_shared<Shared>();
     shared->path = absolute;
+    clearCompanions(absolute);
     LeftoverLog leftover = LeftoverLog::read(absolute);
+    // A file of this version keeps no log, so a log beside it is left from another file, as when a copy is put back.
+    if (leftover.exists() && !leftover.mainFileKeepsALog()) {
+        setStrayLogAside(absolute, leftover);
+        leftover = {};
+    }
     std::string image;
     int result = load(*shared, "", leftover, image);
     if (result == SQLITE_IOERR || result == SQLITE_FULL) result = load(*shared, kWithoutSharedIndex, leftover, image);
-    if ((result == SQLITE_NOTADB || result == SQLITE_CORRUPT) && moveAside(absolute)) {
-        leftover = {};
-        result = load(*shared, "", leftover, image);
+    // A file that is damaged, or of a format that this version cannot read, would be as blank at every start.
+    std::vector<std::pair<std::string, std::string>> rows;
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) {
+        if (result == SQLITE_CORRUPT) rows = rowsThatRead(absolute);
+        if (moveAside(absolute)) {
+            leftover = {};
+            result = load(*shared, "", leftover, image);
+        }
     }
     if (result == SQLITE_OK) result = keep(*shared, std::move(image));
+    if (result == SQLITE_OK && !rows.empty()) {
+        for (const auto& [key, value] : rows) {
+            change(shared->database.get(), "INSERT OR REPLACE INTO data(key, value) VALUES (?, ?)", {key, value});
+        }
+        save(*shared);
+    }
     if (result != SQLITE_OK) {
         logError("Cannot open %s: %s", absolute.c_str(), sqlite3_errstr(result));
         return false;
@@ -265,6 +324,15 @@ bool KeyValueTable::set(std::string_view key, std::string_view value) {
     // The table holds what the file holds, so a value that is there already needs no new copy of the file.
     if (const auto stored = get(key); stored && *stored == value) return true;
     return commit("INSERT OR REPLACE INTO data(key, value) VALUES (?, ?)", {key, value});
+}
+
+void KeyValueTable::keepCopy(std::string_view row) {
+    if (!isOpen()) return;
+    const std::string aside = freeAsideName(shared_->path);
+    const bool kept = writePrivate(aside, shared_->saved);
+    logError(kept ? "The saved %s does not read; the saved data is kept as %s"
+                  : "The saved %s does not read, and the saved data could not be kept as %s",
+             std::string(row).c_str(), aside.c_str());
 }
 
 bool KeyValueTable::remove(std::string_view key) { return commit("DELETE FROM data WHERE key = ?", {key}); }

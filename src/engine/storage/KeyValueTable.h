@@ -20,9 +20,11 @@ class KeyValueTable {
 public:
     struct Shared;
 
-    /// Opens or makes the file. One that is not a sound database is moved aside and a new one takes its place. A log
-    /// that an earlier version left beside it is taken in; when it holds more than the database could take in, both
-    /// files are kept aside as they were and the table goes on with what could be read.
+    /// Opens or makes the file. One that is not a sound database, or not one that this version reads, is moved aside
+    /// and a new one takes its place, with the rows that still read from it. A log that an earlier version left beside
+    /// it is taken in; when it holds more than the database could take in, both files are kept aside as they were and
+    /// the table goes on with what could be read. A log beside a file of this version, which keeps none, is another
+    /// file's and goes aside untouched, as does anything that is not a file where a companion file goes.
     bool open(const std::string& path);
     void close() { shared_.reset(); }
     bool isOpen() const;
@@ -33,6 +35,9 @@ public:
     bool remove(std::string_view key);
     /// Removes every row.
     bool clear();
+    /// Keeps a copy of the file for a row that the caller cannot read and would replace: the copy is what the
+    /// player had, whatever the table is saved as next.
+    void keepCopy(std::string_view row);
 
 private:
     struct Closer {

@@ -13,6 +13,8 @@ struct LeftoverLog {
     bool exists() const { return !log.empty(); }
     /// Whether the database, having taken in `framesTaken` frames of the log, holds less than the log claims.
     bool claimsMoreThan(long framesTaken) const { return !readable || claimedFrames > framesTaken; }
+    /// Whether the main file says that it keeps a log, as the files of earlier versions do.
+    bool mainFileKeepsALog() const;
 
     std::string mainFile;
     std::string log;

@@ -55,6 +55,23 @@ bool CSJsonDictionary::initWithDescription(std::string_view text) {
     return true;
 }
 
+std::vector<CSJsonDictionary> CSJsonDictionary::objectsWithin(std::string_view text) {
+    std::vector<CSJsonDictionary> objects;
+    if (!isWithinJsonLimits(text)) return objects;
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        rapidjson::MemoryStream stream(text.data() + at, text.size() - at);
+        auto document = std::make_shared<rapidjson::Document>();
+        document->ParseStream<rapidjson::kParseStopWhenDoneFlag, rapidjson::UTF8<>>(stream);
+        if (document->HasParseError() || !document->IsObject()) continue;
+        CSJsonDictionary object;
+        object.value_ = std::shared_ptr<const Value>{std::move(document)};
+        objects.push_back(std::move(object));
+        // What lies within an object that reads is in it already.
+        at += stream.Tell() - 1;
+    }
+    return objects;
+}
+
 bool CSJsonDictionary::isObject() const { return objectOf(value_) != nullptr; }
 
 bool CSJsonDictionary::hasMember(std::string_view name) const { return memberOf(value_, name) != nullptr; }

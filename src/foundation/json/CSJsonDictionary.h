@@ -20,6 +20,9 @@ public:
 
     /// Parses the text. On false (malformed or absurdly nested text) the dictionary is left without members.
     bool initWithDescription(std::string_view text);
+    /// The objects that read whole within a text that does not, the outer ones of those first: what a damaged text
+    /// still holds.
+    static std::vector<CSJsonDictionary> objectsWithin(std::string_view text);
 
     /// Whether the text, or the viewed value, is an object.
     bool isObject() const;

@@ -91,6 +91,8 @@ void DataStore::saveUnsaved() {
     if (!unsaved_) engine::Director::get().serviceNode().unschedule(retryKey());
 }
 
+void DataStore::keepDamaged(const std::string& key) const { KVStore::getInstance().keepCopy(getCanonicalKey(key)); }
+
 std::string DataStore::retryKey() const {
     // Two stores may stand for one row, as a restart makes them in tests.
     return format("DataStore.saveUnsaved.{0}.{1}", storeKey_, std::to_string(reinterpret_cast<std::uintptr_t>(this)));
@@ -173,7 +175,24 @@ DataStorePacket DataStore::pullFromPersistentStore(bool force) const {
     const std::string row = KVStore::getInstance().get(storeKey_);
     if (row.empty() && !force) return migrateAndGetDeprecatedSettings();
     engine::logDebug("QmLog:DataStore::pullFromPersistentStore:[%s]:size: %lu", storeKey_.c_str(), row.size());
+    if (!row.empty() && !Services::CSJsonDictionary{}.initWithDescription(row)) {
+        // The next save replaces the row with what is read here, so the file goes aside first.
+        KVStore::getInstance().keepCopy(storeKey_);
+        return salvage(row);
+    }
     return deserialize(row);
+}
+
+DataStorePacket DataStore::salvage(const std::string& row) const {
+    DataStorePacket packet = deserialize({});
+    for (const auto& entry : Services::CSJsonDictionary::objectsWithin(row)) {
+        const std::string key = entry.getItemStringValue("key");
+        if (key.starts_with(storeKey_ + "_") && entry.hasMember("value")) {
+            packet.dataMap.try_emplace(key, entry.getItemStringValue("value"));
+        }
+    }
+    packet.dataMap.erase(getCanonicalKey(""));
+    return packet;
 }
 
 DataStorePacket DataStore::migrateAndGetDeprecatedSettings() const {

@@ -43,6 +43,8 @@ public:
     bool setKey(const std::string& key, const std::string& value);
     /// Tries again to write what could not be saved, if there is any.
     void saveUnsaved();
+    /// Keeps a copy of the saved data, before anything replaces it, for a value that the caller cannot read.
+    void keepDamaged(const std::string& key) const;
 
     /// The object kept under the key: `getObject(key).as<Pieces>()`. When there is none, the parser makes one from
     /// the stored text, and a text that it refuses is cleared.
@@ -67,6 +69,8 @@ private:
     bool pushToPersistentStore();
     DataStorePacket pullFromPersistentStore(bool force) const;
     DataStorePacket migrateAndGetDeprecatedSettings() const;
+    /// The entries that still read from a row that does not.
+    DataStorePacket salvage(const std::string& row) const;
     void purgeStore();
     std::string retryKey() const;
 

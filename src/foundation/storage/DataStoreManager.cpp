@@ -62,7 +62,20 @@ bool DataStoreManager::shouldPurge(DataStoreType type, const std::optional<DataS
 }
 
 void DataStoreManager::pullMetaInfoFromStore() {
-    meta_ = deSerializeMetaInfo(KVStore::getInstance().get(kMetaInfoKey));
+    KVStore& table = KVStore::getInstance();
+    const std::string row = table.get(kMetaInfoKey);
+    meta_ = deSerializeMetaInfo(row);
+    if (row.empty() || Services::CSJsonDictionary{}.initWithDescription(row)) return;
+    // The row is written again as soon as a store is made, so the file goes aside first, and the stores' versions that
+    // still read decide what is emptied.
+    table.keepCopy(kMetaInfoKey);
+    for (const auto& item : Services::CSJsonDictionary::objectsWithin(row)) {
+        const std::string name = item.getItemStringValue("storeKey");
+        if (item.hasMember("storeVersion")) {
+            meta_.metaInfoMap.try_emplace(name, DataStoreMeta{name, item.getItemStringValue("appVersion"),
+                                                              item.getItemStringValue("storeVersion")});
+        }
+    }
 }
 
 void DataStoreManager::pushMetaInfoToStore() const {

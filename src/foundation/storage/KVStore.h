@@ -17,6 +17,8 @@ public:
     bool add(const std::string& key, const std::string& value) { return table_.set(key, value); }
     /// The row's value, or "".
     std::string get(const std::string& key) const { return table_.get(key).value_or(""); }
+    /// Keeps a copy of the table's file for a row that does not read.
+    void keepCopy(const std::string& key) { table_.keepCopy(key); }
     /// Closes the table: later reads are empty and later writes fail.
     void release() { table_.close(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Forever.h"
 #include "engine/input/Events.h"
+#include "foundation/json/CSJsonDictionary.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/services/GlobalEventHub.h"
 #include "foundation/storage/DataStore.h"
@@ -60,7 +61,13 @@ ScoreManager::Record ScoreManager::getUserScore() const {
     };
 }
 
-void ScoreManager::pullStateFromDisk() { record_ = deserializeState(AppManager::userSettings().getKey(stateDbKey)); }
+void ScoreManager::pullStateFromDisk() {
+    Storage::DataStore& settings = AppManager::userSettings();
+    const std::string text = settings.getKey(stateDbKey);
+    record_ = deserializeState(text);
+    // The next save replaces a record that does not read, so the saved data goes aside first.
+    if (!text.empty() && !Services::CSJsonDictionary{}.initWithDescription(text)) settings.keepDamaged(stateDbKey);
+}
 
 void ScoreManager::writeRecord() const { AppManager::userSettings().setKey(stateDbKey, serializeState(record_)); }
 

@@ -1,6 +1,8 @@
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueTable.h"
@@ -127,6 +129,7 @@ TEST_F(KeyValueTableTest, AnEarlierVersionsLogIsTakenInAndKeptAsideWhenItIsDamag
         {"last frame damaged", changed([&](std::string& log) { log[lastFrame + 100] ^= 1; }), {"a"}},
         {"cut in the last frame", changed([&](std::string& log) { log.resize(log.size() - 100); }), {"a"}},
         {"header damaged", changed([](std::string& log) { log[12] ^= 1; }), {}},
+        {"salt damaged", changed([](std::string& log) { log[20] ^= 1; }), {}},
         {"no log header", changed([](std::string& log) { log.replace(0, 4, "junk"); }), {}},
         {"without its database", {"", old.log}, {}},
     };
@@ -168,6 +171,103 @@ TEST_F(KeyValueTableTest, AnEarlierVersionsLogThatAFullDiskKeepsIsEndedBeforeThe
     ASSERT_TRUE(table_.open(path_));
     EXPECT_EQ(table_.get("a"), "1");
     EXPECT_EQ(table_.get("b"), "2");
+}
+
+TEST_F(KeyValueTableTest, ThingsInTheWayOfItsFilesAreKeptAsideAndTheTableSavesAgain) {
+    ASSERT_TRUE(table_.open(path_) && table_.set("kept", "1"));
+    table_.close();
+    const std::string sound = *engine::Files::get().read(path_);
+    std::string unsupported = sound;
+    unsupported[47] = 9;
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        std::string keptAside;
+        bool keepsRows;
+    };
+    const Case cases[] = {
+        {"format unsupported", [&] { dataDirectory().write("table.sqlite", unsupported); }, ".damaged", false},
+        {"log is a directory", [&] { fs::create_directory(path_ + "-wal"); }, ".damaged-wal", true},
+        {"draft is a directory", [&] { fs::create_directory(path_ + ".part"); }, ".part.damaged", true},
+        {"draft is a pipe", [&] { ::mkfifo((path_ + ".part").c_str(), 0600); }, ".part.damaged", true},
+    };
+    for (const Case& test : cases) {
+        fs::remove_all(dataDirectory().path());
+        fs::create_directories(dataDirectory().path());
+        dataDirectory().write("table.sqlite", sound);
+        test.damage();
+        ASSERT_TRUE(table_.open(path_)) << test.name;
+        EXPECT_EQ(table_.get("kept").has_value(), test.keepsRows) << test.name;
+        EXPECT_TRUE(table_.set("new", "2")) << test.name;
+        EXPECT_EQ(takeErrors().size(), 1u) << test.name;
+        EXPECT_TRUE(fs::exists(path_ + test.keptAside)) << test.name;
+        table_.close();
+        ASSERT_TRUE(table_.open(path_)) << test.name;
+        EXPECT_EQ(table_.get("new"), "2") << test.name;
+        table_.close();
+    }
+}
+
+TEST_F(KeyValueTableTest, ALogLeftBesideANewerFileCostsItNothing) {
+    // As after a copy of the file is put back over a newer one that an earlier version had left a log beside.
+    ASSERT_TRUE(table_.open(path_) && table_.set("kept", std::string(3000, 'k')));
+    table_.close();
+    const std::string file = *engine::Files::get().read(path_);
+    const auto old = support::LoggedTable::make({{"a", std::string(3000, 'a')}, {"b", std::string(3000, 'b')}});
+    dataDirectory().write("table.sqlite-wal", old.log);
+
+    ASSERT_TRUE(table_.open(path_));
+    EXPECT_EQ(table_.get("kept"), std::string(3000, 'k'));
+    EXPECT_EQ(table_.get("a"), std::nullopt);
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_TRUE(engine::Files::get().read(path_ + ".damaged") == file);
+    EXPECT_TRUE(engine::Files::get().read(path_ + ".damaged-wal") == old.log);
+    EXPECT_FALSE(fs::exists(path_ + "-wal"));
+    EXPECT_TRUE(table_.set("new", "1"));
+}
+
+TEST_F(KeyValueTableTest, RowsThatStillReadFromADamagedFileAreKept) {
+    ASSERT_TRUE(table_.open(path_));
+    for (const char* key : {"a", "b", "c"}) ASSERT_TRUE(table_.set(key, std::string(2000, *key)));
+    ASSERT_TRUE(table_.remove("c"));
+    table_.close();
+    const std::string sound = *engine::Files::get().read(path_);
+    const auto indexPage = [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'", -1, &query, nullptr);
+        const int page = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
+        sqlite3_finalize(query);
+        sqlite3_close(database);
+        return page;
+    }();
+    ASSERT_GT(indexPage, 1);
+    const auto damaged = [&](auto change) {
+        std::string bytes = sound;
+        change(bytes);
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"index page zeroed",
+         damaged([&](std::string& bytes) { bytes.replace((indexPage - 1) * 4096, 4096, 4096, 0); })},
+        {"free page count damaged", damaged([](std::string& bytes) { bytes[39] ^= 4; })},
+    };
+    for (const auto& [name, bytes] : cases) {
+        fs::remove_all(dataDirectory().path());
+        fs::create_directories(dataDirectory().path());
+        dataDirectory().write("table.sqlite", bytes);
+        ASSERT_TRUE(table_.open(path_)) << name;
+        EXPECT_EQ(takeErrors().size(), 1u) << name;
+        EXPECT_TRUE(engine::Files::get().read(path_ + ".damaged") == bytes) << name;
+        table_.close();
+        ASSERT_TRUE(table_.open(path_)) << name;
+        EXPECT_EQ(table_.get("a"), std::string(2000, 'a')) << name;
+        EXPECT_EQ(table_.get("b"), std::string(2000, 'b')) << name;
+        EXPECT_TRUE(table_.set("c", "1")) << name;
+        EXPECT_TRUE(takeErrors().empty()) << name;
+        table_.close();
+    }
 }
 
 }  // namespace

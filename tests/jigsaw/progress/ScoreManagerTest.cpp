@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/input/Events.h"
+#include "engine/storage/KeyValueTable.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/storage/DataStore.h"
 #include "jigsaw/progress/Plays.h"
@@ -235,6 +236,18 @@ TEST_F(ScoreManagerTest, AnAccountThatMissedItsLoginRewardGetsItOnceAtStartUp) {
     });
     boot();
     EXPECT_EQ(diamonds(), 1100);
+}
+
+TEST_F(ScoreManagerTest, ARecordThatDoesNotReadIsKeptAsideBeforeTheNextSave) {
+    const std::string damaged = R"({"userId":"7","accountType":"facebook","currSubLevel":3,#nDiamonds":5})";
+    options.userSettings[ScoreManager::stateDbKey] = damaged;
+    boot();
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("kept as")));
+    EXPECT_TRUE(scores().pushScoreToDisk(false));
+    engine::KeyValueTable kept;
+    ASSERT_TRUE(kept.open(dataDirectory().path() + "/qmtessivo.sqlite.damaged"));
+    EXPECT_THAT(kept.get("DataStoreType_UserSettings_UserSettings_v1"),
+                testing::Optional(testing::HasSubstr("#nDiamonds")));
 }
 
 TEST_F(ScoreManagerTest, OnePurchaseResultSettlesOnePurchase) {
