@@ -180,7 +180,7 @@ TEST_F(DataStores, ADamagedRowIsKeptAsideBeforeItIsReplacedAndWhatStillReadsOfIt
         std::vector<std::string> lost;
     };
     const Case cases[] = {
-        {"an escape in a value", user, damaged(sound, "moves"), {"progress"}},
+        {"an escape in a value", user, damaged(sound, "moves"), {}},
         {"a quote before a value", user, damaged(sound, "false\""), {"music_enabled"}},
         {"the packet's brace", user, "[" + sound.substr(1), {}},
         {"the versions of the stores", meta, damaged(table().get(meta), "storeVersion"), {}},

@@ -72,6 +72,42 @@ std::vector<CSJsonDictionary> CSJsonDictionary::objectsWithin(std::string_view t
     return objects;
 }
 
+CSJsonDictionary CSJsonDictionary::looseMembers(std::string_view text) {
+    auto document = std::make_shared<rapidjson::Document>();
+    document->SetObject();
+    // One value at a time: a string for a name, then anything for its value.
+    const auto valueAt = [&](std::size_t at, Value& value) -> std::size_t {
+        rapidjson::MemoryStream stream(text.data() + at, text.size() - at);
+        rapidjson::Document one(&document->GetAllocator());
+        one.ParseStream<rapidjson::kParseStopWhenDoneFlag, rapidjson::UTF8<>>(stream);
+        if (one.HasParseError()) return 0;
+        value = std::move(static_cast<Value&>(one));
+        return stream.Tell();
+    };
+    const auto skipSpace = [&](std::size_t at) {
+        while (at < text.size() && std::string_view{" \t\r\n"}.find(text[at]) != std::string_view::npos) ++at;
+        return at;
+    };
+    if (isWithinJsonLimits(text)) {
+        for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+            Value name;
+            const std::size_t nameLength = valueAt(at, name);
+            if (!nameLength || !name.IsString()) continue;
+            std::size_t next = skipSpace(at + nameLength);
+            if (next >= text.size() || text[next] != ':') continue;
+            next = skipSpace(next + 1);
+            Value value;
+            const std::size_t valueLength = next < text.size() ? valueAt(next, value) : 0;
+            if (!valueLength) continue;
+            if (!document->HasMember(name)) document->AddMember(name, value, document->GetAllocator());
+            at = next + valueLength - 1;
+        }
+    }
+    CSJsonDictionary object;
+    object.value_ = std::shared_ptr<const Value>{std::move(document)};
+    return object;
+}
+
 bool CSJsonDictionary::isObject() const { return objectOf(value_) != nullptr; }
 
 bool CSJsonDictionary::hasMember(std::string_view name) const { return memberOf(value_, name) != nullptr; }

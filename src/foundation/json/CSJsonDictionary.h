@@ -23,6 +23,9 @@ public:
     /// The objects that read whole within a text that does not, the outer ones of those first: what a damaged text
     /// still holds.
     static std::vector<CSJsonDictionary> objectsWithin(std::string_view text);
+    /// An object of the members that still read, one by one, in the damaged text of an object: a name and a value
+    /// next to each other, the first of each name. A damaged byte then costs only the member that it falls in.
+    static CSJsonDictionary looseMembers(std::string_view text);
 
     /// Whether the text, or the viewed value, is an object.
     bool isObject() const;

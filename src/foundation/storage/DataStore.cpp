@@ -1,11 +1,14 @@
 #include "foundation/storage/DataStore.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "engine/app/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/json/CSJsonDictionary.h"
 #include "foundation/json/JsonWriter.h"
@@ -26,6 +29,49 @@ using Common::Utilities::format;
 constexpr float kSecondsBetweenTries = 5;
 
 bool isStorageDisabled() { return Services::AppManager::config().disablePersistentStorage(); }
+
+std::size_t skipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && std::string_view{" \t\r\n"}.find(text[at]) != std::string_view::npos) ++at;
+    return at;
+}
+
+/// Skips `"name"`, the colon and the space after it; npos where the text has something else there.
+std::size_t skipName(std::string_view text, std::size_t at, std::string_view name) {
+    const std::string quoted = '"' + std::string{name} + '"';
+    if (text.substr(at, quoted.size()) != quoted) return std::string_view::npos;
+    at = skipSpace(text, at + quoted.size());
+    return at < text.size() && text[at] == ':' ? skipSpace(text, at + 1) : std::string_view::npos;
+}
+
+/// The text of a string that may be damaged, from after its opening quote to the quote that ends its entry: one
+/// that only spaces part from the entry's closing brace. The escapes that still read are taken back.
+std::string looseString(std::string_view text, std::size_t at) {
+    std::string bytes;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"' && text[std::min(skipSpace(text, at + 1), text.size() - 1)] == '}') break;
+        if (c != '\\' || at + 1 == text.size()) {
+            bytes += c;
+            continue;
+        }
+        const char escaped = text[at + 1];
+        if (const auto plain = std::string_view{"\"\\/bfnrt"}.find(escaped); plain != std::string_view::npos) {
+            bytes += "\"\\/\b\f\n\r\t"[plain];
+            ++at;
+            continue;
+        }
+        unsigned code = 0;
+        const auto hex = escaped == 'u' ? text.substr(at + 2, 4) : std::string_view{};
+        if (hex.size() == 4 && std::from_chars(hex.data(), hex.data() + 4, code, 16).ptr == hex.data() + 4 &&
+            (code < 0xD800 || code > 0xDFFF)) {
+            bytes += engine::encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
+            at += 5;
+            continue;
+        }
+        bytes += c;
+    }
+    return bytes;
+}
 
 }  // namespace
 
@@ -190,6 +236,19 @@ DataStorePacket DataStore::salvage(const std::string& row) const {
         if (key.starts_with(storeKey_ + "_") && entry.hasMember("value")) {
             packet.dataMap.try_emplace(key, entry.getItemStringValue("value"));
         }
+    }
+    // An entry that does not read whole keeps what its value still holds: a document stored there then reads in part.
+    const std::string keyPrefix = storeKey_ + "_";
+    for (std::size_t at = row.find("\"key\""); at != std::string::npos; at = row.find("\"key\"", at + 1)) {
+        std::size_t next = skipName(row, at, "key");
+        const std::size_t end = next == std::string::npos ? next : row.find('"', next + 1);
+        if (end == std::string::npos || row[next] != '"') continue;
+        const std::string key = row.substr(next + 1, end - next - 1);
+        next = skipSpace(row, end + 1);
+        if (!key.starts_with(keyPrefix) || next >= row.size() || row[next] != ',') continue;
+        next = skipName(row, skipSpace(row, next + 1), "value");
+        if (next == std::string::npos || row[next] != '"') continue;
+        packet.dataMap.try_emplace(key, looseString(row, next + 1));
     }
     packet.dataMap.erase(getCanonicalKey(""));
     return packet;

@@ -64,9 +64,13 @@ ScoreManager::Record ScoreManager::getUserScore() const {
 void ScoreManager::pullStateFromDisk() {
     Storage::DataStore& settings = AppManager::userSettings();
     const std::string text = settings.getKey(stateDbKey);
-    record_ = deserializeState(text);
+    if (text.empty() || Services::CSJsonDictionary{}.initWithDescription(text)) {
+        record_ = deserializeState(text);
+        return;
+    }
     // The next save replaces a record that does not read, so the saved data goes aside first.
-    if (!text.empty() && !Services::CSJsonDictionary{}.initWithDescription(text)) settings.keepDamaged(stateDbKey);
+    settings.keepDamaged(stateDbKey);
+    record_ = salvageState(text);
 }
 
 void ScoreManager::writeRecord() const { AppManager::userSettings().setKey(stateDbKey, serializeState(record_)); }

@@ -99,6 +99,8 @@ public:
     static std::string serializeState(const Record& record);
     /// An empty text gives a new player's record.
     static Record deserializeState(const std::string& text);
+    /// What still reads of a stored record that does not read whole; the rest is a new player's.
+    static Record salvageState(const std::string& text);
     /// Fills the fields that are not maps.
     static void parseGameScoreSchemaWrapper(const Services::CSJsonDictionary& json, Record& record);
     void pullStateFromDisk();

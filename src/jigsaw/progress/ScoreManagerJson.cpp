@@ -143,6 +143,48 @@ Record ScoreManager::deserializeState(const std::string& text) {
     return record;
 }
 
+Record ScoreManager::salvageState(const std::string& text) {
+    Record record = createDefaultGameScore();
+    // The record's own fields come before its lists.
+    const CSJsonDictionary fields = CSJsonDictionary::looseMembers(std::string_view{text}.substr(0, text.find('[')));
+    for (const TextField& field : kTextFields) {
+        if (fields.hasMember(field.name)) record.*field.member = fields.getItemStringValue(field.name);
+    }
+    for (const NumberField& field : kNumberFields) {
+        const int value = fields.getItemIntValue(field.name, record.*field.member);
+        record.*field.member = value >= 0 || field.mayBeNegative ? value : record.*field.member;
+    }
+    // Levels, stories and packs are flat objects, each read member by member.
+    const auto eachObject = [&](std::string_view firstMember, const auto& take) {
+        for (auto at = text.find(firstMember); at != std::string::npos; at = text.find(firstMember, at + 1)) {
+            // From the object's opening brace, or the end of the one before where that brace is damaged.
+            const auto opening = text.rfind('{', at);
+            const auto before = text.rfind('}', at);
+            auto from = opening == std::string::npos ? 0 : opening;
+            if (before != std::string::npos && (opening == std::string::npos || before > opening)) from = before + 1;
+            take(CSJsonDictionary::looseMembers(std::string_view{text}.substr(from, text.find('}', at) - from)));
+        }
+    };
+    eachObject(R"("levelId":)", [&](const CSJsonDictionary& json) {
+        const LevelScoreSchema level = readLevel(json);
+        if (level.levelId.empty() || level.mLevelId.empty()) return;
+        const auto master =
+            record.mLevelsScore.try_emplace(level.mLevelId, MasterLevelScoreSchema{level.mLevelId}).first;
+        master->second.levelsScore.try_emplace(level.levelId, level);
+    });
+    eachObject(R"("storyId":)", [&](const CSJsonDictionary& json) {
+        if (json.hasMember("isComplete")) {
+            record.storyState.try_emplace(json.getItemStringValue("storyId"), json.getItemBoolvalue("isComplete"));
+        }
+    });
+    eachObject(R"("packId":)", [&](const CSJsonDictionary& json) {
+        if (json.hasMember("packCount")) {
+            record.diamondPackState.try_emplace(json.getItemStringValue("packId"), json.getItemIntValue("packCount"));
+        }
+    });
+    return record;
+}
+
 ScoreManager::Leaders ScoreManager::parseLeadersResponse(const std::string& text) {
     CSJsonDictionary json;
     json.initWithDescription(text);

@@ -250,6 +250,43 @@ TEST_F(ScoreManagerTest, ARecordThatDoesNotReadIsKeptAsideBeforeTheNextSave) {
                 testing::Optional(testing::HasSubstr("#nDiamonds")));
 }
 
+TEST_F(ScoreManagerTest, ADamagedByteInTheSavedProgressCostsOnlyWhatItFallsIn) {
+    const std::string database = dataDirectory().path() + "/qmtessivo.sqlite";
+    const std::string row = "DataStoreType_UserSettings_UserSettings_v1";
+    inOwnProcess([&] {
+        boot();
+        winLevels(12);
+        scores().markStoryComplete("story1");
+        scores().addDiamonds(5);
+    });
+    std::string saved;
+    {
+        engine::KeyValueTable table;
+        ASSERT_TRUE(table.open(database));
+        saved = table.get(row).value_or("");
+    }
+    // Each damage breaks the row and the record inside it: the escape before one of their names.
+    for (const char* name : {"moves", "nDiamonds", "storyId", "levelId"}) {
+        std::string damaged = saved;
+        const auto at = damaged.find(std::string{"\\\""} + name);
+        ASSERT_NE(at, std::string::npos) << name;
+        damaged[at] = '#';
+        {
+            engine::KeyValueTable table;
+            ASSERT_TRUE(table.open(database));
+            ASSERT_TRUE(table.set(row, damaged));
+        }
+        inOwnProcess([&] {
+            boot();
+            EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("kept as"))) << name;
+            EXPECT_EQ(levelsWon(), 12) << name;
+            EXPECT_TRUE(scores().isStoryComplete("story1")) << name;
+            EXPECT_EQ(diamonds(), ScoreManager::MaxDefaultDiamonds + 5) << name;
+            EXPECT_EQ(scores().getCurrentSubLevelId(), "level4") << name;
+        });
+    }
+}
+
 TEST_F(ScoreManagerTest, OnePurchaseResultSettlesOnePurchase) {
     boot();
     std::vector<std::string> outcomes;
