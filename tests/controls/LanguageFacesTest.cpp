@@ -1,6 +1,11 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "controls/layout/QmLabel.h"
 #include "engine/core/Utf8.h"
@@ -8,6 +13,7 @@
 #include "foundation/resources/Fonts.h"
 #include "foundation/resources/ResourceLoader.h"
 #include "support/AppTest.h"
+#include "support/Paths.h"
 
 namespace {
 
@@ -78,6 +84,36 @@ TEST_F(LanguageFaces, EveryShippedTextIsDrawnWholeInItsLanguagesFace) {
                 }
             }
         });
+    }
+}
+
+/// The keys that the code hands to the tables as they are written, without building them.
+std::set<std::string> keysNamedInTheCode() {
+    const std::regex call{R"re(\b(?:localized|getLocString)\(\s*"([^"\\]+)")re"};
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(support::sourceDirectory() + "/src")) {
+        if (!entry.is_regular_file()) continue;
+        std::stringstream code;
+        code << std::ifstream(entry.path()).rdbuf();
+        const std::string text = code.str();
+        for (std::sregex_iterator found{text.begin(), text.end(), call}, end; found != end; ++found) {
+            keys.insert((*found)[1]);
+        }
+    }
+    return keys;
+}
+
+// A key without a text would show as "#" and the key; the tables of every language have each one the code names.
+TEST_F(LanguageFaces, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
+    const std::set<std::string> keys = keysNamedInTheCode();
+    EXPECT_GT(keys.size(), 15u);
+    boot();
+    for (const char* language : {"en", "zh", "fr", "it", "de", "es", "ru", "ko", "ja", "hu", "pt", "ar", "pl", "tr"}) {
+        const ResourceLoader::Table texts = shippedTexts(language);
+        for (const std::string& key : keys) {
+            const auto entry = texts.find(key);
+            EXPECT_TRUE(entry != texts.end() && !entry->second.target.empty()) << language << " " << key;
+        }
     }
 }
 

@@ -23,6 +23,8 @@ constexpr float kFontSize = 12;
 constexpr engine::Color kTextColor{0, 102, 68};
 constexpr float kSidePadding = 10;
 constexpr float kBottomPadding = 20;
+// Keeps the button's word off its rounded ends.
+constexpr float kCaptionPadding = 6;
 
 engine::Label* createText(const std::string& text) {
     auto* label = Controls::QmLabel::createBoldTextLabel(text, kFontSize);
@@ -63,12 +65,13 @@ void PromoCode::createLayout() {
     entryRow->addChildToLeft(textBox_);
 
     auto* redeem = TouchableSprite::createJelly(redeem_button, [this] { submitPromoCodeDataToServer(); });
-    auto* caption = createText("Redeem");
+    auto* caption = createText(Utilities::localized("button_text_redeem_promo_code"));
+    caption->setMaxWidth(redeem->width() - 2 * kCaptionPadding);
     caption->setPosition(redeem->contentSize().centre());
     redeem->addChild(caption);
     entryRow->addChildToRight(redeem);
 
-    statusLabel_ = createText("Redeem your code");
+    statusLabel_ = createText(Utilities::localized("text_redeem_promo_code"));
     statusLabel_->setMaxWidth(width());
     statusRow->addChildInCenter(statusLabel_);
 }

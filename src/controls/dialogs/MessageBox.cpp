@@ -112,7 +112,9 @@ void MessageBox::show() {
 
 void MessageBox::addCloseButton() {
     auto* button = TouchableSprite::createJelly(kCloseImage, [this] { hide(); });
-    button->setPosition({container_->width() - kCloseButtonInset, 0});
+    // In the box's top right-hand corner, within its rim: the whole box is in view, and a button on its lower edge
+    // would hang over whatever lies below it.
+    button->setPosition({container_->width() - kCloseButtonInset, container_->height() - kCloseButtonInset});
     container_->addChild(button);
 }
 

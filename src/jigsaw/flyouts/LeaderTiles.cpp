@@ -4,6 +4,7 @@
 #include "controls/layout/QmLabel.h"
 #include "engine/app/View.h"
 #include "foundation/resources/Fonts.h"
+#include "foundation/resources/ResourceLoader.h"
 #include "foundation/util/Identity.h"
 #include "jigsaw/progress/ScoreManager.h"
 #include "social/images/NwSprite.h"
@@ -126,7 +127,7 @@ void addUserScoreTile(Controls::div& box, const GameScoreSchema& user) {
     };
     addRow(createText(std::to_string(user.totalScore), kScoreFontSize));
     texts->addChildToBottom(createLine({texts->width(), kLineWidth}));
-    addRow(createText("You", kSmallFontSize));
+    addRow(createText(Common::Utilities::localized("text_leaderboard_you"), kSmallFontSize));
 
     tile->addChildToLeft(
         createBox({tile->width() * kPictureShare, tile->height()}, createPortrait(kSmallPortrait, user)));

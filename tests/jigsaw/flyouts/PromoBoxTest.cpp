@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/View.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/TextField.h"
 #include "foundation/platform/ResolutionResource.h"
 #include "support/AppTest.h"
@@ -47,7 +51,7 @@ std::string nameOf(const testing::TestParamInfo<Device>& info) {
 
 class PromoBoxTest : public AppTest, public testing::WithParamInterface<Device> {};
 
-TEST_P(PromoBoxTest, LiesWhollyOnScreenWithItsTitleAboveTheFieldAndItsTextsReadable) {
+TEST_P(PromoBoxTest, LiesWhollyOnScreenWithItsTitleAboveTheFieldItsCloseButtonOnItAndItsTextsReadable) {
     options.frameSize = GetParam().frame;
     options.resources = GetParam().resources;
     launch();
@@ -64,7 +68,22 @@ TEST_P(PromoBoxTest, LiesWhollyOnScreenWithItsTitleAboveTheFieldAndItsTextsReada
 
     const engine::Node* title = findText("Redeem your code");
     ASSERT_TRUE(title);
-    EXPECT_GE(onScreen(title).minY(), onScreen(findImage("promo_code_text_box.png")).maxY());
+    const Rect textBox = onScreen(findImage("promo_code_text_box.png"));
+    EXPECT_GE(onScreen(title).minY(), textBox.maxY());
+
+    // The close button stays on the box, clear of its contents, and so covers nothing of the settings beneath.
+    const Rect close = onScreen(findImage("promocode_close_button.png"));
+    EXPECT_TRUE(box.contains(close.origin) && box.contains({close.maxX(), close.maxY()}));
+    std::vector<std::pair<std::string, Rect>> others{{"title", onScreen(title)},
+                                                     {"text box", textBox},
+                                                     {"button", onScreen(findImage("promocode_redeem_button.png"))}};
+    for (const auto* sprite : findAll<engine::Sprite>()) {
+        if (sprite->texture() && sprite->texture()->path().ends_with("diamond_bubble.png")) {
+            others.emplace_back("settings' bubble", onScreen(sprite));
+        }
+    }
+    EXPECT_EQ(others.size(), 5u);
+    for (const auto& [name, other] : others) EXPECT_FALSE(close.intersects(other)) << name;
 
     const auto* field = find<engine::ui::TextField>();
     ASSERT_TRUE(field);
