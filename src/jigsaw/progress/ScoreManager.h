@@ -181,7 +181,8 @@ public:
     static void scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins,
                                       bool changedSinceSync = true);
     /// Whether the record's text differs from the one that the last successful sync left, as far as this device
-    /// knows. Before its first sync it has always changed.
+    /// knows. Before its first sync it has always changed, unless it is still a new player's record that nothing has
+    /// touched but a login.
     static bool hasChangedSinceSync(const std::string& json);
     /// Adopts the server's record. False when the player's has changed since it read `clientAtStart`.
     bool overwriteClientDataWithServerData(const std::string& clientAtStart, const std::string& server);

@@ -215,6 +215,22 @@ TEST_F(SyncBackendTest, ADeviceWithNothingNewTakesTheCloudsCopyOfATie) {
     EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1901);
 }
 
+TEST_F(SyncBackendTest, ANewDeviceTakesTheAccountsRecordThoughNeitherIsFurtherOn) {
+    onOtherDevice([&] {
+        logIn("ann");
+        scores().onDiamondPackPurchased(ScoreManager::DiamondPack1Id);
+        settleNetwork();
+    });
+    start();
+    // As the home page does before any login.
+    scores().syncDataToCloud();
+    settleNetwork();
+    logIn("ann");
+    EXPECT_EQ(record().nDiamonds, 1900);
+    EXPECT_EQ(scores().getDiamondPackCount(ScoreManager::DiamondPack1Id), 1);
+    EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1900);
+}
+
 TEST_F(SyncBackendTest, AChangeMadeDuringASyncIsNeitherOverwrittenNorLost) {
     backend.add(accountRecord("ann", "Ann", 2));
     start();
