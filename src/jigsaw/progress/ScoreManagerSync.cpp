@@ -92,8 +92,10 @@ ScoreFetchStatus ScoreManager::onScorePushed(ParseCloudUpdateStatus status, cons
 
 void ScoreManager::scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins,
                                          bool changedSinceSync) {
-    if (client.empty() || server.empty()) {
-        serverWins = !server.empty();
+    // What is not a whole record has nothing to keep, and is written over.
+    const bool serverIsWhole = isWholeRecord(server);
+    if (client.empty() || !serverIsWhole) {
+        serverWins = serverIsWhole;
         return;
     }
     const Record ours = deserializeState(client);
