@@ -120,6 +120,15 @@ protected:
         winAndSync(1);
     }
 
+    /// Ann gets diamonds on a new device, which syncs them.
+    void addDiamondsOnOtherDevice(int count) {
+        onOtherDevice([&] {
+            logIn("ann");
+            scores().addDiamonds(count);
+            settleNetwork();
+        });
+    }
+
     int levelsInCloud(const std::string& userId) {
         const auto stored = backend.recordOf(userId);
         return stored ? levelsWon(*stored) : -1;
@@ -260,6 +269,41 @@ TEST_F(SyncBackendTest, ACloudRecordWithoutTheRecordsFieldsIsNeverTaken) {
     const Record before = record();
     EXPECT_THAT(logIn("bob"), ElementsAre(ScoreFetchStatus::ServerNotAvailable));
     EXPECT_EQ(record(), before);
+}
+
+// At each sync this device and the cloud stand at the same level, with a copy there that this device has not seen.
+TEST_F(SyncBackendTest, ATieGoesToTheCloudOnlyWhenThisDeviceHasNothingNew) {
+    inOwnProcess([&] {
+        start();
+        logIn("ann");
+        scores().addDiamonds(2);
+        settleNetwork();
+    });
+    addDiamondsOnOtherDevice(3);
+    inOwnProcess([&] {
+        start();
+        scores().syncDataToCloud();
+        settleNetwork();
+        EXPECT_EQ(record().nDiamonds, 1105) << "the cloud's copy is taken";
+    });
+    addDiamondsOnOtherDevice(4);
+    inOwnProcess([&] {
+        start();
+        scores().syncDataToCloud();
+        settleNetwork();
+        EXPECT_EQ(record().nDiamonds, 1109) << "so is the next one, for the copy taken is nothing new";
+        // The second push is refused while the first is under way.
+        scores().addDiamonds(10);
+        scores().addDiamonds(20);
+        settleNetwork();
+        EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1119);
+    });
+    addDiamondsOnOtherDevice(5);
+    start();
+    scores().syncDataToCloud();
+    settleNetwork();
+    EXPECT_EQ(record().nDiamonds, 1139) << "a change that did not reach the cloud is new";
+    EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1139);
 }
 
 TEST_F(SyncBackendTest, AChangeMadeDuringASyncIsNeitherOverwrittenNorLost) {
