@@ -41,7 +41,9 @@ std::string Backend::request(const std::string& method, const std::string& pathE
     return response->body;
 }
 
-void Backend::add(const Record& record) const { request("POST", "", ScoreManager::serializeState(record)); }
+void Backend::add(const Record& record) const { addText(ScoreManager::serializeState(record)); }
+
+void Backend::addText(const std::string& json) const { request("POST", "", json); }
 
 std::vector<Backend::Record> Backend::records() const {
     CSJsonDictionary listing;

@@ -22,6 +22,8 @@ public:
     const std::map<std::string, std::string>& environment() const { return environment_; }
 
     void add(const Record& record) const;
+    /// Stores the text as it is, whatever its shape.
+    void addText(const std::string& json) const;
     std::vector<Record> records() const;
     /// Fails the test when the user has more than one.
     std::optional<Record> recordOf(const std::string& userId) const;

@@ -19,6 +19,10 @@ public:
     static const std::string& language();
     static void setLanguage(std::string code);
 
+    /// The named event that the engine raises on going to the background, before `onBackground`. The program may be
+    /// ended there without another word, so whatever a scene has finished is to be kept now.
+    static constexpr char kBackgroundEvent[] = "Application_EnterBackground";
+
     /// Called on the engine thread once there is a surface to draw on. False ends the program.
     virtual bool onLaunch() = 0;
     virtual void onBackground() = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/Forever.h"
 #include "engine/core/Log.h"
 #include "engine/draw/ScreenlessRenderer.h"
+#include "engine/input/Events.h"
 #include "engine/input/Pointers.h"
 #include "engine/net/HttpClient.h"
 
@@ -64,6 +65,7 @@ void Director::startAnimation() {
 void Director::enterBackground() {
     if (std::exchange(inBackground_, true)) return;
     Pointers::get().cancelAll();
+    Events::get().raise(Application::kBackgroundEvent);
     if (Application* application = Application::current()) application->onBackground();
 }
 

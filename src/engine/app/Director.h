@@ -69,7 +69,8 @@ public:
     void setTextInput(bool wanted) { wantsText_ = wanted; }
     bool wantsTextInput() const { return wantsText_; }
 
-    /// Cancels touches and calls the application; asking for the state it is already in does nothing.
+    /// Cancels touches, raises `Application::kBackgroundEvent` on the way down and calls the application; asking for
+    /// the state it is already in does nothing.
     void enterBackground();
     void enterForeground();
 

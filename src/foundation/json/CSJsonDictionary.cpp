@@ -150,6 +150,11 @@ bool CSJsonDictionary::hasString(std::string_view name) const {
     return member && member->IsString();
 }
 
+bool CSJsonDictionary::hasInt(std::string_view name) const {
+    const Value* member = memberOf(value_, name);
+    return member && member->IsInt();
+}
+
 bool CSJsonDictionary::hasBool(std::string_view name) const {
     const Value* member = memberOf(value_, name);
     return member && member->IsBool();

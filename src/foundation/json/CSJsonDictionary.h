@@ -41,6 +41,8 @@ public:
 
     bool hasArray(std::string_view name) const;
     bool hasString(std::string_view name) const;
+    /// An integer that `getItemIntValue` reads as it is.
+    bool hasInt(std::string_view name) const;
     bool hasBool(std::string_view name) const;
     int getArrayItemCount(std::string_view name) const;
     std::string getSubStringFromArray(std::string_view name, int index) const;

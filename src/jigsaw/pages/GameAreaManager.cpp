@@ -1,6 +1,7 @@
 #include "jigsaw/pages/GameAreaManager.h"
 
 #include "controls/Timer.h"
+#include "engine/app/Application.h"
 #include "foundation/analytics/Instrumentation.h"
 #include "foundation/navigation/Navigator.h"
 #include "foundation/util/Input.h"
@@ -46,7 +47,10 @@ void GameAreaManager::onEnter() {
 }
 
 // The window may be closed during the celebration.
-void GameAreaManager::onExit() {
+void GameAreaManager::onExit() { accountFinishedPlay(); }
+
+// The celebration goes on after the return, but the app may not live to see it.
+void GameAreaManager::accountFinishedPlay() {
     if (layer_->isLevelComplete()) accountWin();
 }
 
@@ -74,6 +78,7 @@ void GameAreaManager::registerEvents() {
     on(GameLayer::kLevelCompleteEvent,
        [this](const Event& event) { onLevelCompleteEvent(*event.get<JigsawLevelScoreSchema>()); });
     on(GameLayer::kLevelFailedEvent, [this](const Event& event) { onLevelFailedEvent(*event.get<LevelFailedData>()); });
+    on(engine::Application::kBackgroundEvent, [this](const Event&) { accountFinishedPlay(); });
     backKey_ = Common::Utilities::addBackKeyListeners(this, [this] { onBackKeyHandler(); });
 }
 

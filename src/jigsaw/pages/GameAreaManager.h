@@ -94,6 +94,8 @@ private:
     /// Ends and accounts the play. False when the page is being left already.
     bool beginLeaving();
     void accountWin();
+    /// Accounts a win whose celebration has not yet ended.
+    void accountFinishedPlay();
     void navigateToMap() const;
     void navigateToCurrentLevel() const;
 

@@ -101,6 +101,9 @@ public:
     static Record deserializeState(const std::string& text);
     /// What still reads of a stored record that does not read whole; the rest is a new player's.
     static Record salvageState(const std::string& text);
+    /// Whether the text is a record as the game writes it, or as an older version did, rather than a few fields of one
+    /// that would read as a new player's defaults. Only such a record is taken from the cloud.
+    static bool isWholeRecord(const std::string& text);
     /// Fills the fields that are not maps.
     static void parseGameScoreSchemaWrapper(const Services::CSJsonDictionary& json, Record& record);
     void pullStateFromDisk();
@@ -178,14 +181,16 @@ public:
     /// Pushes the record's text. False, without a callback, while another sync is under way.
     bool syncDataToCloudAsync(const std::string& userId, const std::string& json, SyncCallback callback);
     void syncDataToCloud();
-    /// The server wins only with a copy that this device has not seen, and that is further advanced; or, when the
-    /// device has changed nothing since its last successful sync, with one that is at least as far.
+    /// The server wins only with a whole copy that this device has not seen, and that is further advanced; or, when
+    /// the device has changed nothing since its last successful sync, with one that is at least as far.
     static void scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins,
                                       bool changedSinceSync = true);
     /// Whether the record's text differs from the one that the last successful sync left, as far as this device
-    /// knows. Before its first sync it has always changed.
+    /// knows. Before its first sync it has always changed, unless it is still a new player's record that nothing has
+    /// touched but a login.
     static bool hasChangedSinceSync(const std::string& json);
-    /// Adopts the server's record. False when the player's has changed since it read `clientAtStart`.
+    /// Adopts the server's record, which must be whole. False when the player's has changed since it read
+    /// `clientAtStart`.
     bool overwriteClientDataWithServerData(const std::string& clientAtStart, const std::string& server);
     /// After a login: the record becomes the account's or, if another account played on it, gives way to the
     /// account's own. A login that nobody asks this for is aligned all the same. Nothing happens, and nothing is

@@ -103,6 +103,10 @@ void ScoreManager::pullAccountData(const std::string& userId, SyncCallback callb
 void ScoreManager::onAccountDataPulled(ParseCloudUpdateStatus status, const std::string& userId,
                                        const std::string& clientAtStart, const std::string& server,
                                        SyncCallback callback) {
+    // The account has a record, but not one to play on: no better than no answer.
+    if (status == ParseCloudUpdateStatus::PullDataAvailable && !isWholeRecord(server)) {
+        status = ParseCloudUpdateStatus::PullFailed;
+    }
     if (status == ParseCloudUpdateStatus::PullDataAvailable) {
         if (!overwriteClientDataWithServerData(clientAtStart, server)) {
             // Asking again is better than leaving the player logged in on the other account's record.

@@ -1,5 +1,6 @@
 // The progress record as JSON: on disk, in the cloud and in a leaderboard.
 
+#include <algorithm>
 #include <set>
 
 #include "foundation/json/CSJsonDictionary.h"
@@ -49,6 +50,12 @@ constexpr NumberField kNumberFields[] = {
     {"nLivesUsed", &Record::nLivesUsed},
     {"nHintsUsed", &Record::nHintsUsed},
 };
+
+// What every record that the game has written carries: whose it is, how far it has got and the wallet. Anything else
+// may be missing from an older one, and reads as its default.
+constexpr const char* kWholeRecordTexts[] = {"userId", "userName", "accountType"};
+constexpr const char* kWholeRecordNumbers[] = {"totalScore", "currMasterLevel", "currSubLevel",   "totalStars",
+                                               "nDiamonds",  "nLivesRemaining", "nHintsRemaining"};
 
 void writeLevel(JsonWriter& json, const LevelScoreSchema& level) {
     json.addString("levelId", level.levelId);
@@ -183,6 +190,13 @@ Record ScoreManager::salvageState(const std::string& text) {
         }
     });
     return record;
+}
+
+bool ScoreManager::isWholeRecord(const std::string& text) {
+    CSJsonDictionary json;
+    if (!json.initWithDescription(text) || !json.isObject()) return false;
+    return std::ranges::all_of(kWholeRecordTexts, [&](const char* name) { return json.hasString(name); }) &&
+           std::ranges::all_of(kWholeRecordNumbers, [&](const char* name) { return json.hasInt(name); });
 }
 
 ScoreManager::Leaders ScoreManager::parseLeadersResponse(const std::string& text) {

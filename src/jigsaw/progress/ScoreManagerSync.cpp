@@ -31,6 +31,18 @@ std::string digestOf(std::string_view text) {
     return hex;
 }
 
+/// Whether the record is still a new player's, as it was made: whoever it now belongs to, and whether or not it has
+/// been pushed, nothing has been won, spent, bought or seen on it.
+bool isUntouched(ScoreManager::Record record) {
+    const ScoreManager::Record fresh = ScoreManager::createDefaultGameScore();
+    record.userId = fresh.userId;
+    record.userName = fresh.userName;
+    record.accountType = fresh.accountType;
+    record.lastLoginId = fresh.lastLoginId;
+    record.lastServerUpdateAt = fresh.lastServerUpdateAt;
+    return ScoreManager::serializeState(record) == ScoreManager::serializeState(fresh);
+}
+
 }  // namespace
 
 void ScoreManager::syncDataToCloud() {
@@ -80,8 +92,10 @@ ScoreFetchStatus ScoreManager::onScorePushed(ParseCloudUpdateStatus status, cons
 
 void ScoreManager::scoreConflictResolver(const std::string& client, const std::string& server, bool& serverWins,
                                          bool changedSinceSync) {
-    if (client.empty() || server.empty()) {
-        serverWins = !server.empty();
+    // What is not a whole record has nothing to keep, and is written over.
+    const bool serverIsWhole = isWholeRecord(server);
+    if (client.empty() || !serverIsWhole) {
+        serverWins = serverIsWhole;
         return;
     }
     const Record ours = deserializeState(client);
@@ -95,6 +109,8 @@ void ScoreManager::scoreConflictResolver(const std::string& client, const std::s
 }
 
 bool ScoreManager::hasChangedSinceSync(const std::string& json) {
+    // A login changes whose record it is, but a new device that logs in has nothing of its own to keep.
+    if (isUntouched(deserializeState(json))) return false;
     return Services::AppManager::userSettings().getKey(syncedStateDbKey) != digestOf(json);
 }
 

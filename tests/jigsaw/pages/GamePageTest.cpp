@@ -39,19 +39,31 @@ protected:
 
 using Restart = AppTest;
 
+// A phone ends an app in the background without a word, so a win must not wait for the celebration to end there.
 TEST_F(Restart, AWinIsStillThere) {
-    inOwnProcess([&] {
-        boot();
-        openPage(levelUri(0, 0));
-        ASSERT_TRUE(Player{}.playLevel());
-        advance(2.3);
-    });
+    const std::function<void()> endings[] = {
+        [] { advance(2.3); },
+        [] {
+            advance(1);
+            engine::Director::get().enterBackground();
+        },
+    };
+    for (int level = 0; level < 2; ++level) {
+        inOwnProcess([&] {
+            boot();
+            openPage(levelUri(0, level));
+            ASSERT_TRUE(Player{}.playLevel());
+            endings[level]();
+        });
+    }
     boot();
-    const auto* result = ScoreManager::getInstance().getLevelScoreById("mlevel0", "level0");
-    ASSERT_TRUE(result);
-    EXPECT_TRUE(result->isComplete);
-    EXPECT_EQ(result->stars, 3);
-    EXPECT_EQ(ScoreManager::getInstance().getCurrentSubLevelIndex(), 1);
+    for (const char* level : {"level0", "level1"}) {
+        const auto* result = ScoreManager::getInstance().getLevelScoreById("mlevel0", level);
+        ASSERT_TRUE(result) << level;
+        EXPECT_TRUE(result->isComplete);
+        EXPECT_EQ(result->stars, 3);
+    }
+    EXPECT_EQ(ScoreManager::getInstance().getCurrentSubLevelIndex(), 2);
     EXPECT_EQ(ScoreManager::getInstance().getUserScore().nLivesRemaining, 64);
 }
 
@@ -223,6 +235,22 @@ TEST_F(GamePage, AWinCountsWhenTheGameIsClosedDuringTheCelebration) {
     ASSERT_TRUE(player.playLevel());
     engine::Director::get().closeScenes();
     EXPECT_EQ(record().totalStars, 3);
+}
+
+TEST_F(GamePage, AWinCountsOnGoingToTheBackgroundAndItsCelebrationEndsOnTheReturn) {
+    start("3x2");
+    ASSERT_TRUE(player.playLevel());
+    advance(1);
+    engine::Director::get().enterBackground();
+    EXPECT_EQ(record().totalStars, 3);
+    advance(10);
+    engine::Director::get().enterForeground();
+    advance(3);
+    EXPECT_FALSE(find<ScoreBoardFlyout>());
+    advance(0.7);
+    EXPECT_TRUE(find<ScoreBoardFlyout>());
+    EXPECT_EQ(record().totalStars, 3);
+    EXPECT_EQ(logged(EventType::GameEnd), 1u);
 }
 
 TEST_F(GamePage, TheScoreBoardShowsTheResultAndPopsItsStarsInTurn) {

@@ -29,25 +29,34 @@ void winAndSync(int count) {
     }
 }
 
-TEST(ConflictRule, TheServerWinsOnlyWithAnUnseenCopyThatIsFurtherOn) {
+/// The cloud's copy, updated at "t": a whole record with these members and the defaults.
+std::string fromCloud(const std::string& members = "") {
+    const Record record = ScoreManager::deserializeState("{" + members + "}");
+    return R"({"updatedAt":"t",)" + ScoreManager::serializeState(record).substr(1);
+}
+
+TEST(ConflictRule, TheServerWinsOnlyWithAnUnseenWholeCopyThatIsFurtherOn) {
     const struct {
-        const char* client;
-        const char* server;
+        std::string client;
+        std::string server;
         bool serverWins;
         bool changedSinceSync = true;
     } cases[] = {
         {R"({})", "", false},
-        {"", R"({})", true},
-        {R"({"currMasterLevel":1})", R"({"updatedAt":"t","currSubLevel":7,"totalStars":24})", false},
-        {R"({"totalStars":24})", R"({"updatedAt":"t","currSubLevel":1})", true},
-        {R"({"totalStars":2,"totalScore":900})", R"({"updatedAt":"t","totalStars":3})", true},
-        {R"({"totalStars":3})", R"({"updatedAt":"t","totalStars":3,"totalScore":900})", false},
-        {R"({"lastServerUpdateAt":"t"})", R"({"updatedAt":"t","currMasterLevel":5})", false},
-        {R"({"lastServerUpdateAt":"s"})", R"({"updatedAt":"t","currMasterLevel":2147483647})", true},
+        {"", fromCloud(), true},
+        {R"({"currMasterLevel":1})", fromCloud(R"("currSubLevel":7,"totalStars":24)"), false},
+        {R"({"totalStars":24})", fromCloud(R"("currSubLevel":1)"), true},
+        {R"({"totalStars":2,"totalScore":900})", fromCloud(R"("totalStars":3)"), true},
+        {R"({"totalStars":3})", fromCloud(R"("totalStars":3,"totalScore":900)"), false},
+        {R"({"lastServerUpdateAt":"t"})", fromCloud(R"("currMasterLevel":5)"), false},
+        {R"({"lastServerUpdateAt":"s"})", fromCloud(R"("currMasterLevel":2147483647)"), true},
         // A device that has changed nothing since it last synced gives a tie to the copy that it has not seen.
-        {R"({"lastServerUpdateAt":"s","totalStars":3})", R"({"updatedAt":"t","totalStars":3})", true, false},
-        {R"({"lastServerUpdateAt":"s","totalStars":4})", R"({"updatedAt":"t","totalStars":3})", false, false},
-        {R"({"lastServerUpdateAt":"t","totalStars":3})", R"({"updatedAt":"t","totalStars":3})", false, false},
+        {R"({"lastServerUpdateAt":"s","totalStars":3})", fromCloud(R"("totalStars":3)"), true, false},
+        {R"({"lastServerUpdateAt":"s","totalStars":4})", fromCloud(R"("totalStars":3)"), false, false},
+        {R"({"lastServerUpdateAt":"t","totalStars":3})", fromCloud(R"("totalStars":3)"), false, false},
+        // A few fields of a record are nothing to keep, however far on they say it is.
+        {R"({})", R"({"updatedAt":"t","userId":"u","currMasterLevel":7})", false},
+        {"", R"({})", false},
     };
     for (const auto& [client, server, expected, changedSinceSync] : cases) {
         bool serverWins = !expected;
@@ -109,6 +118,15 @@ protected:
         logIn("ann");
         accounts->logOut();
         winAndSync(1);
+    }
+
+    /// Ann gets diamonds on a new device, which syncs them.
+    void addDiamondsOnOtherDevice(int count) {
+        onOtherDevice([&] {
+            logIn("ann");
+            scores().addDiamonds(count);
+            settleNetwork();
+        });
     }
 
     int levelsInCloud(const std::string& userId) {
@@ -213,6 +231,79 @@ TEST_F(SyncBackendTest, ADeviceWithNothingNewTakesTheCloudsCopyOfATie) {
     scores().addDiamonds(1);
     settleNetwork();
     EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1901);
+}
+
+TEST_F(SyncBackendTest, ANewDeviceTakesTheAccountsRecordThoughNeitherIsFurtherOn) {
+    onOtherDevice([&] {
+        logIn("ann");
+        scores().onDiamondPackPurchased(ScoreManager::DiamondPack1Id);
+        settleNetwork();
+    });
+    start();
+    // As the home page does before any login.
+    scores().syncDataToCloud();
+    settleNetwork();
+    logIn("ann");
+    EXPECT_EQ(record().nDiamonds, 1900);
+    EXPECT_EQ(scores().getDiamondPackCount(ScoreManager::DiamondPack1Id), 1);
+    EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1900);
+}
+
+TEST_F(SyncBackendTest, ACloudRecordWithoutTheRecordsFieldsIsNeverTaken) {
+    const auto shapeless = [](const std::string& userId) {
+        return R"({"userId":")" + userId + R"(","dataKey":"ScoreManager_stateDbKey","currMasterLevel":7})";
+    };
+    // Pushed over, on a new device that logs in.
+    backend.addText(shapeless("ann"));
+    start();
+    EXPECT_THAT(logIn("ann"), ElementsAre(ScoreFetchStatus::SyncCompleted));
+    EXPECT_EQ(levelsWon(), 0);
+    EXPECT_EQ(record().userName, "ann Player");
+    EXPECT_EQ(record().nDiamonds, 1100);
+    EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1100);
+
+    // Pulled, where another account had played.
+    backend.addText(shapeless("bob"));
+    accounts->logOut();
+    winAndSync(1);
+    const Record before = record();
+    EXPECT_THAT(logIn("bob"), ElementsAre(ScoreFetchStatus::ServerNotAvailable));
+    EXPECT_EQ(record(), before);
+}
+
+// At each sync this device and the cloud stand at the same level, with a copy there that this device has not seen.
+TEST_F(SyncBackendTest, ATieGoesToTheCloudOnlyWhenThisDeviceHasNothingNew) {
+    inOwnProcess([&] {
+        start();
+        logIn("ann");
+        scores().addDiamonds(2);
+        settleNetwork();
+    });
+    addDiamondsOnOtherDevice(3);
+    inOwnProcess([&] {
+        start();
+        scores().syncDataToCloud();
+        settleNetwork();
+        EXPECT_EQ(record().nDiamonds, 1105) << "the cloud's copy is taken";
+    });
+    addDiamondsOnOtherDevice(4);
+    inOwnProcess([&] {
+        start();
+        scores().syncDataToCloud();
+        settleNetwork();
+        EXPECT_EQ(record().nDiamonds, 1109) << "so is the next one, for the copy taken is nothing new";
+        // The second push is refused while the first is under way.
+        scores().addDiamonds(10);
+        scores().addDiamonds(20);
+        settleNetwork();
+        EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1119);
+    });
+    addDiamondsOnOtherDevice(5);
+    start();
+    scores().syncDataToCloud();
+    settleNetwork();
+    EXPECT_EQ(record().nDiamonds, 1139) << "a change that did not reach the cloud is new";
+    EXPECT_EQ(backend.recordOf("ann").value().nDiamonds, 1139);
 }
 
 TEST_F(SyncBackendTest, AChangeMadeDuringASyncIsNeitherOverwrittenNorLost) {

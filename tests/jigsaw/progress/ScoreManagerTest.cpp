@@ -61,6 +61,33 @@ TEST(ProgressJson, GapsAndRepeatsHaveTheirDefaults) {
               (Record{.nDiamonds = 800, .nLivesRemaining = 64, .nHintsRemaining = 64}));
 }
 
+TEST(ProgressJson, IsWholeWithTheIdentityThePositionAndTheWallet) {
+    // A record without the members that are read with defaults, such as an older version may have written.
+    const auto older = [](const std::string& userId, const std::string& nDiamonds, const std::string& more = "") {
+        return R"({)" + userId +
+               R"("userName":"Z","accountType":"guest","totalScore":1,"currMasterLevel":0,)"
+               R"("currSubLevel":3,"totalStars":4,"nDiamonds":)" +
+               nDiamonds + R"(,"nLivesRemaining":6,"nHintsRemaining":-7)" + more + "}";
+    };
+    const struct {
+        std::string text;
+        bool whole;
+    } cases[] = {
+        {ScoreManager::serializeState({}), true},
+        {older(R"("userId":"7",)", "5"), true},
+        {older(R"("userId":"7",)", "5", R"(,"objectId":"x","updatedAt":"t","mLevelsScore":"none")"), true},
+        {older("", "5"), false},
+        {older(R"("userId":7,)", "5"), false},
+        {older(R"("userId":"7",)", R"("5")"), false},
+        {older(R"("userId":"7",)", "4294967296"), false},
+        {R"({"userId":"7","dataKey":"ScoreManager_stateDbKey","currMasterLevel":7})", false},
+        {"", false},
+        {"{broken", false},
+        {"[{}]", false},
+    };
+    for (const auto& [text, whole] : cases) EXPECT_EQ(ScoreManager::isWholeRecord(text), whole) << text;
+}
+
 TEST(LevelIds, NameOnlyTheEightByEightLevels) {
     EXPECT_EQ(ScoreManager::getIdFromMasterLevelIdx(7), "mlevel7");
     EXPECT_EQ(ScoreManager::getIdFromSubLevelIdx(8), "invalid");
