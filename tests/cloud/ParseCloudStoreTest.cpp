@@ -190,6 +190,30 @@ TEST_F(ParseCloudStoreTest, OnlyARealAnswerCountsOrIsCached) {
     EXPECT_EQ(store.pullLeadersDataCached(keys), kStoredRecord);
 }
 
+TEST_F(ParseCloudStoreTest, ARedirectIsAFailureAndTheRequestGoesNowhereElse) {
+    // Elsewhere answers every request as the backend would, and must hear none of them.
+    LoopbackServer elsewhere;
+    elsewhere.otherwise({.body = R"({"results":[],"objectId":"new","updatedAt":"now"})"});
+    server.on(kClass, {.body = kStoredRecord});
+    leaders();
+    for (const int status : {301, 302, 303, 307, 308}) {
+        const LoopbackServer::Reply moved{.status = status, .headers = {{"Location", elsewhere.url(kClass)}}};
+        server.on(kClass, moved);
+        EXPECT_THAT((std::vector{pull(), push(), remove(), leaders()}),
+                    ElementsAre(Status::PullFailed, Status::UpdateFailed, Status::RequestFailed, Status::RequestFailed))
+            << status;
+        server.otherwise(moved);
+        server.on(kClass, {.body = kStoredRecord});
+        EXPECT_EQ(push(), Status::UpdateFailed) << status;
+        EXPECT_EQ(remove(), Status::RequestFailed) << status;
+        server.on(kClass, {.body = kNoRecord});
+        EXPECT_EQ(push(), Status::UpdateFailed) << status;
+        EXPECT_THAT(sent(), testing::Contains("POST /1/classes/GameScore/")) << status;
+    }
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kStoredRecord);
+}
+
 TEST_F(ParseCloudStoreTest, ALinkPostsTheLoginAndLogsNoSecret) {
     const auto& log = logLines();
     server.otherwise({.status = 201, .body = R"({"objectId":"u1"})"});
