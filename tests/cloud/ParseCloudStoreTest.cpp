@@ -1,4 +1,5 @@
 #include "cloud/ParseCloudStore.h"
+#include "foundation/json/CSJsonDictionary.h"
 #include "support/AppTest.h"
 #include "support/LoopbackServer.h"
 
@@ -59,10 +60,14 @@ protected:
     const ParseCloudStore& store = ParseCloudStore::getInstance();
     const ParseCloudStore::Names keys{"userId", "totalScore"};
     std::string updatedAt;
+    std::string received;
 
 private:
     ParseCloudStore::DataCallback noteStatus() {
-        return [this](Status status, const std::string&) { statuses_.push_back(status); };
+        return [this](Status status, const std::string& data) {
+            statuses_.push_back(status);
+            received = data;
+        };
     }
     Status outcome() {
         finishHttpRequests();
@@ -128,6 +133,8 @@ TEST_F(ParseCloudStoreTest, OnlyTheBackendsOwnAnswerAcknowledgesAWrite) {
         {{.body = "{\"objectId\":\"new\",\"updatedAt\":\"now\"}\0<html>"s}, false},
         {{.body = R"({"createdAt":"now"})"}, true},
         {{.body = R"({"objectId":"","updatedAt":""})"}, true},
+        {{.body = R"({"objectId":"\u0000","updatedAt":"\u0000"})"}, true},
+        {{.body = R"({"objectId":"\udc00","updatedAt":"\n"})"}, true},
     };
     for (const auto& [reply, acknowledgesADelete] : cases) {
         server.otherwise(reply);
@@ -136,6 +143,26 @@ TEST_F(ParseCloudStoreTest, OnlyTheBackendsOwnAnswerAcknowledgesAWrite) {
         server.on(kClass, {.body = kStoredRecord});
         EXPECT_EQ(push(), Status::UpdateFailed) << reply.body;
         EXPECT_EQ(remove(), acknowledgesADelete ? Status::RemoveSucceeded : Status::RequestFailed) << reply.body;
+    }
+}
+
+TEST_F(ParseCloudStoreTest, ARecordsTextIsTakenAsTheBackendKeepsItAndABrokenIdOrTimeIsNoRecord) {
+    server.otherwise({.body = R"({"objectId":"x","updatedAt":"now"})"});
+    server.on(kClass, {.body = "{\"results\":[{\"userId\":\"a&\\\"\",\"objectId\":\"x\",\"updatedAt\":\"then\","
+                               "\"userName\":\"Ann\\u0000Reef \\udc00 \xC3(\xFF\"}]}"});
+    EXPECT_EQ(pull(), Status::PullDataAvailable);
+    QmApp::Services::CSJsonDictionary record;
+    ASSERT_TRUE(record.initWithDescription(received));
+    EXPECT_EQ(record.getItemStringValue("userName"), "Ann\xEF\xBF\xBDReef \xEF\xBF\xBD \xEF\xBF\xBD(\xEF\xBF\xBD");
+
+    for (const char* broken : {R"("objectId":"\u0000")", R"("objectId":"")", R"("updatedAt":"\udc00")",
+                               R"("updatedAt":"a\nb")", R"("objectId":7)"}) {
+        server.on(kClass, {.body = R"({"results":[{"userId":"a&\"",)" + std::string(broken) + "}]}"});
+        sent();
+        EXPECT_EQ(pull(), Status::PullFailed) << broken;
+        EXPECT_EQ(push(), Status::UpdateFailed) << broken;
+        EXPECT_EQ(remove(), Status::RequestFailed) << broken;
+        EXPECT_THAT(sent(), testing::Each(testing::StartsWith("GET "))) << broken;
     }
 }
 
