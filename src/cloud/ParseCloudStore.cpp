@@ -5,7 +5,6 @@
 #include "cloud/ParseAuth.h"
 #include "cloud/ParseRequests.h"
 #include "engine/core/Log.h"
-#include "foundation/json/ServiceAnswer.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/storage/DataStore.h"
 #include "foundation/util/Text.h"
@@ -113,6 +112,22 @@ std::string getLeadersCacheKey(const Names& userIds, const Names& keys) {
                   convertStringListToString(keys, "_"));
 }
 
+/// The answer with the rows that can stand on a leaderboard, each with a name (a guest's is empty) and a score; none
+/// when it had rows and none of them could.
+std::optional<std::string> readLeaders(const HttpResponse& response) {
+    const auto answer = readQueryAnswer(response);
+    if (!answer) return std::nullopt;
+    const auto items = answer->getSubItems("results");
+    Names rows;
+    for (const auto& item : items) {
+        if (item.hasString("userName") && item.hasNumber("totalScore")) {
+            rows.push_back(item.getDescription());
+        }
+    }
+    if (rows.empty() && !items.empty()) return std::nullopt;
+    return R"({"results":[)" + convertStringListToString(rows, ",") + "]}";
+}
+
 void fetchLeaders(const char* tag, const std::string& where, const Names& keys, const std::string& cacheKey,
                   const ParseCloudStore::DataCallback& callback) {
     const TextMap parameters{
@@ -123,13 +138,14 @@ void fetchLeaders(const char* tag, const std::string& where, const Names& keys, 
     };
     logInfo("%s:cont[requestGet, fetch leadersdata from server]", tag);
     requestGet(GameScoreApi(), parameters, [tag, cacheKey, callback](const HttpResponse& response) {
-        if (!readQueryAnswer(response)) {
+        const auto leaders = readLeaders(response);
+        if (!leaders) {
             logInfo("%s:end[requestGet, fetch leadersdata from server FAILED]", tag);
             return callback(Status::RequestFailed, {});
         }
-        AppManager::getCache().setKey(cacheKey, response.body);
+        AppManager::getCache().setKey(cacheKey, *leaders);
         logInfo("%s:end[requestGet, fetch leadersdata from server SUCCESS]", tag);
-        callback(Status::LeadersFetched, response.body);
+        callback(Status::LeadersFetched, *leaders);
     });
 }
 

@@ -64,7 +64,7 @@ std::string getInConstraintValue(const std::string& field, const std::vector<std
 
 std::optional<CSJsonDictionary> readBackendAnswer(const engine::HttpResponse& response) {
     auto answer = Services::readServiceAnswer(response);
-    if (!answer || !answer->isObject()) return std::nullopt;
+    if (!answer || !answer->isObject() || answer->hasMember("error")) return std::nullopt;
     return answer;
 }
 

@@ -29,7 +29,8 @@ std::string getWhereConstraintValue(const std::string& userId, const std::string
 /// The encoded "where" parameter for the records whose field has one of the values.
 std::string getInConstraintValue(const std::string& field, const std::vector<std::string>& values);
 
-/// The backend's own answer: a 2xx status and a JSON object, its text read as the backend reads text.
+/// The backend's own answer: a 2xx status and a JSON object that is no error object, its text read as the backend
+/// reads text.
 std::optional<Services::CSJsonDictionary> readBackendAnswer(const engine::HttpResponse& response);
 /// A real answer to a query: the backend's own answer with a "results" array.
 std::optional<Services::CSJsonDictionary> readQueryAnswer(const engine::HttpResponse& response);

@@ -16,6 +16,7 @@ constexpr char kRecordQuery[] =
 constexpr char kUser[] = "a&\"";
 constexpr char kStoredRecord[] = R"({"results":[{"userId":"a&\"","objectId":"../x y","updatedAt":"then"}]})";
 constexpr char kNoRecord[] = R"({"results":[]})";
+constexpr char kLeaders[] = R"({"results":[{"userId":"1","userName":"Ann","totalScore":9}]})";
 
 class ParseCloudStoreTest : public AppTest {
 protected:
@@ -135,6 +136,7 @@ TEST_F(ParseCloudStoreTest, OnlyTheBackendsOwnAnswerAcknowledgesAWrite) {
         {{.body = R"({"objectId":"","updatedAt":""})"}, true},
         {{.body = R"({"objectId":"\u0000","updatedAt":"\u0000"})"}, true},
         {{.body = R"({"objectId":"\udc00","updatedAt":"\n"})"}, true},
+        {{.body = R"({"code":101,"error":"Object not found."})"}, false},
     };
     for (const auto& [reply, acknowledgesADelete] : cases) {
         server.otherwise(reply);
@@ -186,7 +188,7 @@ TEST_F(ParseCloudStoreTest, ARefusedWriteIsAFailure) {
 TEST_F(ParseCloudStoreTest, EachLeaderboardHasItsQueryAndItsCache) {
     const std::string query = "GET /1/classes/GameScore?keys=userId,totalScore&limit=50&order=-totalScore&where=";
     EXPECT_EQ(store.pullLeadersDataCached(keys), "");
-    server.on(kClass, {.body = kStoredRecord});
+    server.on(kClass, {.body = kLeaders});
     EXPECT_EQ(leaders(), Status::LeadersFetched);
     server.on(kClass, {.body = kNoRecord});
     EXPECT_EQ(leaders({{"1", "2", "3"}}), Status::LeadersFetched);
@@ -194,18 +196,36 @@ TEST_F(ParseCloudStoreTest, EachLeaderboardHasItsQueryAndItsCache) {
     EXPECT_THAT(sent(),
                 ElementsAre(query + "%7B%22accountType%22%3A%22facebook%22%7D",
                             query + "%7B%22userId%22%3A%7B%22%24in%22%3A%5B%221%22%2C%222%22%2C%223%22%5D%7D%7D"));
-    EXPECT_EQ(store.pullLeadersDataCached(keys), kStoredRecord);
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kLeaders);
     EXPECT_EQ(store.pullLeadersDataCached({"1", "2", "3"}, keys), kNoRecord);
 }
 
+TEST_F(ParseCloudStoreTest, ALeaderboardKeepsTheRowsWithANameAndAScoreInWholeText) {
+    server.on(kClass, {.body = R"({"results":[{"userName":"Ann","totalScore":9}, {}, null, 7, {"userName":"Bo"},
+        {"totalScore":8}, {"userName":"","totalScore":7}, {"userName":7,"totalScore":7},
+        {"userName":"Cy","totalScore":"6"},
+        {"userName":"D\u0000\udc00","totalScore":5.5,"userId":"4"}], "count":9})"});
+    EXPECT_EQ(leaders(), Status::LeadersFetched);
+    // A guest has no name, and stands with an empty one.
+    const std::string kept =
+        R"({"results":[{"userName":"Ann","totalScore":9},{"userName":"","totalScore":7},{"userName":"D)"
+        "\xEF\xBF\xBD\xEF\xBF\xBD"
+        R"(","totalScore":5.5,"userId":"4"}]})";
+    EXPECT_EQ(received, kept);
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kept);
+}
+
 TEST_F(ParseCloudStoreTest, OnlyARealAnswerCountsOrIsCached) {
-    server.on(kClass, {.body = kStoredRecord});
+    server.on(kClass, {.body = kLeaders});
     leaders();
     const LoopbackServer::Reply replies[] = {
         {.status = 403, .body = R"({"error":"unauthorized"})"},
         {.status = 500, .body = kNoRecord},
         {.body = ""},
         {.body = R"({"results":{}})"},
+        {.body = R"({"results":[{}]})"},
+        {.body = R"({"results":[null]})"},
+        {.body = R"({"results":[],"code":1,"error":"busy"})"},
     };
     for (const auto& reply : replies) {
         server.on(kClass, reply);
@@ -214,14 +234,14 @@ TEST_F(ParseCloudStoreTest, OnlyARealAnswerCountsOrIsCached) {
             << reply.status << " " << reply.body;
     }
     EXPECT_THAT(sent(), testing::Each(testing::StartsWith("GET ")));
-    EXPECT_EQ(store.pullLeadersDataCached(keys), kStoredRecord);
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kLeaders);
 }
 
 TEST_F(ParseCloudStoreTest, ARedirectIsAFailureAndTheRequestGoesNowhereElse) {
     // Elsewhere answers every request as the backend would, and must hear none of them.
     LoopbackServer elsewhere;
     elsewhere.otherwise({.body = R"({"results":[],"objectId":"new","updatedAt":"now"})"});
-    server.on(kClass, {.body = kStoredRecord});
+    server.on(kClass, {.body = kLeaders});
     leaders();
     for (const int status : {301, 302, 303, 307, 308}) {
         const LoopbackServer::Reply moved{.status = status, .headers = {{"Location", elsewhere.url(kClass)}}};
@@ -238,7 +258,7 @@ TEST_F(ParseCloudStoreTest, ARedirectIsAFailureAndTheRequestGoesNowhereElse) {
         EXPECT_THAT(sent(), testing::Contains("POST /1/classes/GameScore/")) << status;
     }
     EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
-    EXPECT_EQ(store.pullLeadersDataCached(keys), kStoredRecord);
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kLeaders);
 }
 
 TEST_F(ParseCloudStoreTest, ALinkPostsTheLoginAndLogsNoSecret) {
