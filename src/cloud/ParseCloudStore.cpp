@@ -5,7 +5,6 @@
 #include "cloud/ParseAuth.h"
 #include "cloud/ParseRequests.h"
 #include "engine/core/Log.h"
-#include "foundation/json/ServiceAnswer.h"
 #include "foundation/services/AppManager.h"
 #include "foundation/storage/DataStore.h"
 #include "foundation/util/Text.h"
@@ -42,18 +41,24 @@ std::string property(const std::string& json, const std::string& key) {
 
 std::string objectUrl(const std::string& objectId) { return GameScoreApi() + "/" + urlencode(objectId); }
 
-/// Whether the backend acknowledged a write: with a JSON object that carries the member it always answers with.
-/// Anything else, however it came, may not have reached the backend at all.
+/// Whether the backend acknowledged a write: with a JSON object that carries the member it always answers with, as
+/// an id or a time of its own. Anything else, however it came, may not have reached the backend at all.
 bool isAcknowledged(const HttpResponse& response, std::string_view member) {
-    const auto answer = Services::readServiceAnswer(response);
-    return answer && answer->isObject() && (member.empty() || !answer->getItemStringValue(member).empty());
+    const auto answer = readBackendAnswer(response);
+    return answer && (member.empty() || isBackendToken(answer->getItemStringValue(member)));
 }
 
 FetchedRecord readRecord(const HttpResponse& response, const std::string& userId) {
-    if (!isQueryAnswer(response)) return std::nullopt;
-    std::string record = getFirstResultFromServerQueryResults(response.body);
+    const auto answer = readQueryAnswer(response);
+    if (!answer) return std::nullopt;
+    const Services::CSJsonDictionary first = answer->getSubItemFromArray("results", 0);
+    std::string record = first.getDescription(true);
+    if (record.empty()) return record;
     // Whatever else came back, it is not this player's record, and must neither be adopted nor be written over.
-    if (!record.empty() && property(record, "userId") != userId) return std::nullopt;
+    if (first.getItemStringValue("userId") != userId) return std::nullopt;
+    for (const char* token : {"objectId", "updatedAt"}) {
+        if (first.hasMember(token) && !isBackendToken(first.getItemStringValue(token))) return std::nullopt;
+    }
     return record;
 }
 
@@ -107,6 +112,22 @@ std::string getLeadersCacheKey(const Names& userIds, const Names& keys) {
                   convertStringListToString(keys, "_"));
 }
 
+/// The answer with the rows that can stand on a leaderboard, each with a name (a guest's is empty) and a score; none
+/// when it had rows and none of them could.
+std::optional<std::string> readLeaders(const HttpResponse& response) {
+    const auto answer = readQueryAnswer(response);
+    if (!answer) return std::nullopt;
+    const auto items = answer->getSubItems("results");
+    Names rows;
+    for (const auto& item : items) {
+        if (item.hasString("userName") && item.hasNumber("totalScore")) {
+            rows.push_back(item.getDescription());
+        }
+    }
+    if (rows.empty() && !items.empty()) return std::nullopt;
+    return R"({"results":[)" + convertStringListToString(rows, ",") + "]}";
+}
+
 void fetchLeaders(const char* tag, const std::string& where, const Names& keys, const std::string& cacheKey,
                   const ParseCloudStore::DataCallback& callback) {
     const TextMap parameters{
@@ -117,13 +138,14 @@ void fetchLeaders(const char* tag, const std::string& where, const Names& keys, 
     };
     logInfo("%s:cont[requestGet, fetch leadersdata from server]", tag);
     requestGet(GameScoreApi(), parameters, [tag, cacheKey, callback](const HttpResponse& response) {
-        if (!isQueryAnswer(response)) {
+        const auto leaders = readLeaders(response);
+        if (!leaders) {
             logInfo("%s:end[requestGet, fetch leadersdata from server FAILED]", tag);
             return callback(Status::RequestFailed, {});
         }
-        AppManager::getCache().setKey(cacheKey, response.body);
+        AppManager::getCache().setKey(cacheKey, *leaders);
         logInfo("%s:end[requestGet, fetch leadersdata from server SUCCESS]", tag);
-        callback(Status::LeadersFetched, response.body);
+        callback(Status::LeadersFetched, *leaders);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "cloud/ParseRequests.h"
 
+#include <algorithm>
+
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/json/CSJsonDictionary.h"
 #include "foundation/json/JsonWriter.h"
@@ -60,9 +62,20 @@ std::string getInConstraintValue(const std::string& field, const std::vector<std
         [&](JsonWriter& json) { json.addObject(field, [&] { json.addStrings("$in", values); }); }));
 }
 
-bool isQueryAnswer(const engine::HttpResponse& response) {
-    const auto answer = Services::readServiceAnswer(response);
-    return answer && answer->hasArray(kResults);
+std::optional<CSJsonDictionary> readBackendAnswer(const engine::HttpResponse& response) {
+    auto answer = Services::readServiceAnswer(response);
+    if (!answer || !answer->isObject() || answer->hasMember("error")) return std::nullopt;
+    return answer;
+}
+
+std::optional<CSJsonDictionary> readQueryAnswer(const engine::HttpResponse& response) {
+    auto answer = readBackendAnswer(response);
+    if (!answer || !answer->hasArray(kResults)) return std::nullopt;
+    return answer;
+}
+
+bool isBackendToken(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~'; });
 }
 
 std::string getFirstResultFromServerQueryResults(const std::string& body) {

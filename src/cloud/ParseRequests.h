@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "foundation/json/CSJsonDictionary.h"
 
 /// The wire format of the score backend: addresses, headers, constraints and answers.
 namespace QmApp::Cloud {
@@ -26,8 +29,13 @@ std::string getWhereConstraintValue(const std::string& userId, const std::string
 /// The encoded "where" parameter for the records whose field has one of the values.
 std::string getInConstraintValue(const std::string& field, const std::vector<std::string>& values);
 
-/// Whether this is a real answer to a query: a 2xx status and a "results" array.
-bool isQueryAnswer(const engine::HttpResponse& response);
+/// The backend's own answer: a 2xx status and a JSON object that is no error object, its text read as the backend
+/// reads text.
+std::optional<Services::CSJsonDictionary> readBackendAnswer(const engine::HttpResponse& response);
+/// A real answer to a query: the backend's own answer with a "results" array.
+std::optional<Services::CSJsonDictionary> readQueryAnswer(const engine::HttpResponse& response);
+/// Whether the text can be an id or a time that the backend gave: printable ASCII, and not empty.
+bool isBackendToken(std::string_view text);
 /// "" when there is none.
 std::string getFirstResultFromServerQueryResults(const std::string& body);
 /// Each key with its top-level string member, or ""; an empty map for an empty text.

@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(PromoCodes, EachAnswerHasItsTextAndOnlyAnActiveCodeIsGranted) {
+    LoopbackServer elsewhere;
+    elsewhere.otherwise({200, kAccepted});
     const std::pair<Reply, const char*> cases[] = {
         {{200, R"({"isValid": false, "isActive": true})"}, "consumer_request_invalid_promocode"},
         {{200, ""}, "consumer_request_network_error"},
@@ -61,6 +63,7 @@ TEST_F(PromoCodes, EachAnswerHasItsTextAndOnlyAnActiveCodeIsGranted) {
         {{200, "1"}, "consumer_request_network_error"},
         {{200, R"({"isValid": "true", "isActive": true, "promoCodeId": "c9"})"}, "consumer_request_network_error"},
         {{200, R"({"error": "busy"})"}, "consumer_request_network_error"},
+        {{302, "", {{"Location", elsewhere.url("/")}}}, "consumer_request_network_error"},
         // A valid code without a pack, or with one that the owner does not give for codes, is no good either.
         {{200, R"({"isValid": true, "isActive": true, "reward": "p1"})"}, "consumer_request_invalid_promocode"},
         {{200, R"({"isValid": true, "isActive": true, "promoCodeId": "login"})"}, "consumer_request_invalid_promocode"},
@@ -75,6 +78,7 @@ TEST_F(PromoCodes, EachAnswerHasItsTextAndOnlyAnActiveCodeIsGranted) {
     }
     EXPECT_THAT(granted, ElementsAre(Pair("", "login"), Pair("p1", "c9")));
     ASSERT_THAT(server.requests(), SizeIs(std::size(cases)));
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
     EXPECT_THAT(server.requests().back().parameters, ElementsAre(Pair("promoCode", "a&b {1}")));
 }
 

@@ -1,4 +1,5 @@
 #include "cloud/ParseCloudStore.h"
+#include "foundation/json/CSJsonDictionary.h"
 #include "support/AppTest.h"
 #include "support/LoopbackServer.h"
 
@@ -15,6 +16,7 @@ constexpr char kRecordQuery[] =
 constexpr char kUser[] = "a&\"";
 constexpr char kStoredRecord[] = R"({"results":[{"userId":"a&\"","objectId":"../x y","updatedAt":"then"}]})";
 constexpr char kNoRecord[] = R"({"results":[]})";
+constexpr char kLeaders[] = R"({"results":[{"userId":"1","userName":"Ann","totalScore":9}]})";
 
 class ParseCloudStoreTest : public AppTest {
 protected:
@@ -59,10 +61,14 @@ protected:
     const ParseCloudStore& store = ParseCloudStore::getInstance();
     const ParseCloudStore::Names keys{"userId", "totalScore"};
     std::string updatedAt;
+    std::string received;
 
 private:
     ParseCloudStore::DataCallback noteStatus() {
-        return [this](Status status, const std::string&) { statuses_.push_back(status); };
+        return [this](Status status, const std::string& data) {
+            statuses_.push_back(status);
+            received = data;
+        };
     }
     Status outcome() {
         finishHttpRequests();
@@ -128,6 +134,9 @@ TEST_F(ParseCloudStoreTest, OnlyTheBackendsOwnAnswerAcknowledgesAWrite) {
         {{.body = "{\"objectId\":\"new\",\"updatedAt\":\"now\"}\0<html>"s}, false},
         {{.body = R"({"createdAt":"now"})"}, true},
         {{.body = R"({"objectId":"","updatedAt":""})"}, true},
+        {{.body = R"({"objectId":"\u0000","updatedAt":"\u0000"})"}, true},
+        {{.body = R"({"objectId":"\udc00","updatedAt":"\n"})"}, true},
+        {{.body = R"({"code":101,"error":"Object not found."})"}, false},
     };
     for (const auto& [reply, acknowledgesADelete] : cases) {
         server.otherwise(reply);
@@ -136,6 +145,26 @@ TEST_F(ParseCloudStoreTest, OnlyTheBackendsOwnAnswerAcknowledgesAWrite) {
         server.on(kClass, {.body = kStoredRecord});
         EXPECT_EQ(push(), Status::UpdateFailed) << reply.body;
         EXPECT_EQ(remove(), acknowledgesADelete ? Status::RemoveSucceeded : Status::RequestFailed) << reply.body;
+    }
+}
+
+TEST_F(ParseCloudStoreTest, ARecordsTextIsTakenAsTheBackendKeepsItAndABrokenIdOrTimeIsNoRecord) {
+    server.otherwise({.body = R"({"objectId":"x","updatedAt":"now"})"});
+    server.on(kClass, {.body = "{\"results\":[{\"userId\":\"a&\\\"\",\"objectId\":\"x\",\"updatedAt\":\"then\","
+                               "\"userName\":\"Ann\\u0000Reef \\udc00 \xC3(\xFF\"}]}"});
+    EXPECT_EQ(pull(), Status::PullDataAvailable);
+    QmApp::Services::CSJsonDictionary record;
+    ASSERT_TRUE(record.initWithDescription(received));
+    EXPECT_EQ(record.getItemStringValue("userName"), "Ann\xEF\xBF\xBDReef \xEF\xBF\xBD \xEF\xBF\xBD(\xEF\xBF\xBD");
+
+    for (const char* broken : {R"("objectId":"\u0000")", R"("objectId":"")", R"("updatedAt":"\udc00")",
+                               R"("updatedAt":"a\nb")", R"("objectId":7)"}) {
+        server.on(kClass, {.body = R"({"results":[{"userId":"a&\"",)" + std::string(broken) + "}]}"});
+        sent();
+        EXPECT_EQ(pull(), Status::PullFailed) << broken;
+        EXPECT_EQ(push(), Status::UpdateFailed) << broken;
+        EXPECT_EQ(remove(), Status::RequestFailed) << broken;
+        EXPECT_THAT(sent(), testing::Each(testing::StartsWith("GET "))) << broken;
     }
 }
 
@@ -159,7 +188,7 @@ TEST_F(ParseCloudStoreTest, ARefusedWriteIsAFailure) {
 TEST_F(ParseCloudStoreTest, EachLeaderboardHasItsQueryAndItsCache) {
     const std::string query = "GET /1/classes/GameScore?keys=userId,totalScore&limit=50&order=-totalScore&where=";
     EXPECT_EQ(store.pullLeadersDataCached(keys), "");
-    server.on(kClass, {.body = kStoredRecord});
+    server.on(kClass, {.body = kLeaders});
     EXPECT_EQ(leaders(), Status::LeadersFetched);
     server.on(kClass, {.body = kNoRecord});
     EXPECT_EQ(leaders({{"1", "2", "3"}}), Status::LeadersFetched);
@@ -167,18 +196,36 @@ TEST_F(ParseCloudStoreTest, EachLeaderboardHasItsQueryAndItsCache) {
     EXPECT_THAT(sent(),
                 ElementsAre(query + "%7B%22accountType%22%3A%22facebook%22%7D",
                             query + "%7B%22userId%22%3A%7B%22%24in%22%3A%5B%221%22%2C%222%22%2C%223%22%5D%7D%7D"));
-    EXPECT_EQ(store.pullLeadersDataCached(keys), kStoredRecord);
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kLeaders);
     EXPECT_EQ(store.pullLeadersDataCached({"1", "2", "3"}, keys), kNoRecord);
 }
 
+TEST_F(ParseCloudStoreTest, ALeaderboardKeepsTheRowsWithANameAndAScoreInWholeText) {
+    server.on(kClass, {.body = R"({"results":[{"userName":"Ann","totalScore":9}, {}, null, 7, {"userName":"Bo"},
+        {"totalScore":8}, {"userName":"","totalScore":7}, {"userName":7,"totalScore":7},
+        {"userName":"Cy","totalScore":"6"},
+        {"userName":"D\u0000\udc00","totalScore":5.5,"userId":"4"}], "count":9})"});
+    EXPECT_EQ(leaders(), Status::LeadersFetched);
+    // A guest has no name, and stands with an empty one.
+    const std::string kept =
+        R"({"results":[{"userName":"Ann","totalScore":9},{"userName":"","totalScore":7},{"userName":"D)"
+        "\xEF\xBF\xBD\xEF\xBF\xBD"
+        R"(","totalScore":5.5,"userId":"4"}]})";
+    EXPECT_EQ(received, kept);
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kept);
+}
+
 TEST_F(ParseCloudStoreTest, OnlyARealAnswerCountsOrIsCached) {
-    server.on(kClass, {.body = kStoredRecord});
+    server.on(kClass, {.body = kLeaders});
     leaders();
     const LoopbackServer::Reply replies[] = {
         {.status = 403, .body = R"({"error":"unauthorized"})"},
         {.status = 500, .body = kNoRecord},
         {.body = ""},
         {.body = R"({"results":{}})"},
+        {.body = R"({"results":[{}]})"},
+        {.body = R"({"results":[null]})"},
+        {.body = R"({"results":[],"code":1,"error":"busy"})"},
     };
     for (const auto& reply : replies) {
         server.on(kClass, reply);
@@ -187,7 +234,31 @@ TEST_F(ParseCloudStoreTest, OnlyARealAnswerCountsOrIsCached) {
             << reply.status << " " << reply.body;
     }
     EXPECT_THAT(sent(), testing::Each(testing::StartsWith("GET ")));
-    EXPECT_EQ(store.pullLeadersDataCached(keys), kStoredRecord);
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kLeaders);
+}
+
+TEST_F(ParseCloudStoreTest, ARedirectIsAFailureAndTheRequestGoesNowhereElse) {
+    // Elsewhere answers every request as the backend would, and must hear none of them.
+    LoopbackServer elsewhere;
+    elsewhere.otherwise({.body = R"({"results":[],"objectId":"new","updatedAt":"now"})"});
+    server.on(kClass, {.body = kLeaders});
+    leaders();
+    for (const int status : {301, 302, 303, 307, 308}) {
+        const LoopbackServer::Reply moved{.status = status, .headers = {{"Location", elsewhere.url(kClass)}}};
+        server.on(kClass, moved);
+        EXPECT_THAT((std::vector{pull(), push(), remove(), leaders()}),
+                    ElementsAre(Status::PullFailed, Status::UpdateFailed, Status::RequestFailed, Status::RequestFailed))
+            << status;
+        server.otherwise(moved);
+        server.on(kClass, {.body = kStoredRecord});
+        EXPECT_EQ(push(), Status::UpdateFailed) << status;
+        EXPECT_EQ(remove(), Status::RequestFailed) << status;
+        server.on(kClass, {.body = kNoRecord});
+        EXPECT_EQ(push(), Status::UpdateFailed) << status;
+        EXPECT_THAT(sent(), testing::Contains("POST /1/classes/GameScore/")) << status;
+    }
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
+    EXPECT_EQ(store.pullLeadersDataCached(keys), kLeaders);
 }
 
 TEST_F(ParseCloudStoreTest, ALinkPostsTheLoginAndLogsNoSecret) {

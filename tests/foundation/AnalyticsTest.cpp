@@ -149,6 +149,17 @@ TEST_F(Analytics, EventsThatWereRefusedGoOutAgain) {
     EXPECT_THAT(namesOf(lastUpload()), ElementsAre("a", "b"));
     click("c");
     EXPECT_THAT(namesOf(lastUpload()), ElementsAre("c"));
+
+    // A redirect is no acknowledgement, and the events go nowhere else.
+    support::LoopbackServer elsewhere;
+    server.on(kPath, {.status = 307, .headers = {{"Location", elsewhere.url(kPath)}}});
+    elsewhere.otherwise({.status = 200});
+    click("d");
+    finishHttpRequests();
+    answerWith(204);
+    click("e");
+    EXPECT_THAT(namesOf(lastUpload()), ElementsAre("d", "e"));
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
 }
 
 TEST_F(Analytics, TheBacklogOfEveryBackgroundingPrecedesTheNextLaunch) {

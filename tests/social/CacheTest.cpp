@@ -113,6 +113,35 @@ TEST_F(SocialCacheTest, TheNextUserDoesNotInheritAnExpiredSessionsProfile) {
     EXPECT_THAT(socialManager().getFriends(), IsEmpty());
 }
 
+TEST_F(SocialCacheTest, BrokenTextInAProfileIsKeptAsTheBackendKeepsItAndABrokenIdIsNone) {
+    bootLoggedIn();
+    const std::string replaced = "\xEF\xBF\xBD";
+    const struct {
+        std::string sent;
+        std::string kept;
+    } names[] = {
+        {R"(Ann\u0000Reef)", "Ann" + replaced + "Reef"},
+        {R"(\udc00 \ud83e\udde9)", replaced + " 🧩"},
+        {"Ann\xC3(\xFF\xE2\x82", "Ann" + replaced + "(" + replaced + replaced},
+    };
+    std::vector<int> errors;
+    const auto fetch = [&](const std::string& profile) {
+        server_.on("/me", Reply{200, profile});
+        cache().fetchUserDetails([&](int error, auto*) { errors.push_back(error); });
+        settleNetwork();
+    };
+    for (const auto& [sent, kept] : names) {
+        fetch(R"({"id": "7", "name": ")" + sent + R"("})");
+        EXPECT_EQ(socialManager().getUserName(), kept) << sent;
+    }
+    for (const char* id : {R"(8\u0000)", R"(\udc00)", "8\xFF", R"(8\n)"}) {
+        fetch(R"({"id": ")" + std::string(id) + R"(", "name": "Bo"})");
+        EXPECT_EQ(socialManager().getUserId(), "7") << id;
+    }
+    EXPECT_THAT(errors, ElementsAre(0, 0, 0, 1, 1, 1, 1));
+    EXPECT_EQ(savedFile("facebook.plist").find("\\u0000"), std::string::npos);
+}
+
 TEST_F(SocialCacheTest, OnlyABetterScoreIsPostedAndItStaysDirtyUntilThen) {
     bootLoggedIn();
     server_.on("/me/score", Reply{200, R"({"data": [{"score": 50}]})"});

@@ -101,6 +101,8 @@ TEST_F(LoginTest, AGameEndedOnTheLoginScreenFindsItsSessionAtTheNextStart) {
 TEST_F(LoginTest, EveryFailureCompletesExactlyOnceAndTheNextLoginWorks) {
     Jvm jvm;
     boot();
+    support::LoopbackServer elsewhere;
+    elsewhere.otherwise(Reply{200, R"({"id": "7"})"});
     struct Case {
         const char* name;
         std::optional<HostAnswer> host;
@@ -113,6 +115,7 @@ TEST_F(LoginTest, EveryFailureCompletesExactlyOnceAndTheNextLoginWorks) {
         {"not JSON", HostAnswer::Succeed, {200, "<html>"}},
         {"no id", HostAnswer::Succeed, {200, R"({"name": "Ada"})"}},
         {"a path as id", HostAnswer::Succeed, {200, R"({"id": "../7"})"}},
+        {"a redirect", HostAnswer::Succeed, {303, "", {{"Location", elsewhere.url("/me")}}}},
         {"time-out", HostAnswer::Succeed, {200, R"({"id": "7"})", {}, true}},
     };
     auto& http = engine::HttpClient::get();
@@ -129,6 +132,7 @@ TEST_F(LoginTest, EveryFailureCompletesExactlyOnceAndTheNextLoginWorks) {
         EXPECT_FALSE(socialManager().isLoggedIn());
     }
     EXPECT_EQ(platformCalls().eventsOf(EventType::FacebookLoginFailed).size(), std::size(cases));
+    EXPECT_THAT(elsewhere.requests(), IsEmpty());
 
     http.setReadTimeout(usualTimeout);
     server_.on("/me", Reply{200, R"({"id": "7"})"});

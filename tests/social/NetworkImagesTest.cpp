@@ -77,6 +77,17 @@ TEST_F(NetworkImagesTest, FailedAndAbandonedDownloadsCacheNothingAndFreeTheirSpr
     for (const auto& sprite : scene()->children()) EXPECT_EQ(sprite->children().size(), 1u);
 }
 
+TEST_F(NetworkImagesTest, APictureFollowsItsRedirectWithoutAKey) {
+    support::LoopbackServer store;
+    store.otherwise(Reply{200, engine::Image::blank(4, 4).encodePng()});
+    server_.on("/7/picture", Reply{302, "", {{"Location", store.url("/kept/7.png")}}});
+    const NwSprite* sprite = showImage("/7/picture");
+    settleNetwork();
+    EXPECT_EQ(sprite->children().size(), 1u);
+    ASSERT_EQ(store.requests().size(), 1u);
+    EXPECT_THAT(store.requests()[0].headers, testing::Not(testing::Contains(testing::Key(testing::StartsWith("x-")))));
+}
+
 TEST_F(NetworkImagesTest, ADeckFansOutOnATapAndStacksAgainByItself) {
     auto* deck = show(SpriteDeck::create());
     deck->setPosition({100, 100});

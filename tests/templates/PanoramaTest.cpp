@@ -118,8 +118,11 @@ TEST_F(Panorama, ADownloadServesTheNextVisitAndABadOneChangesNothing) {
     EXPECT_EQ(findAll<engine::ParallaxNode>().size(), 1u);
     EXPECT_EQ(items().size(), 2u);
 
-    // JSON that is no page is as bad as no JSON, now and on the next visit.
+    // JSON that is no page is as bad as no JSON, now and on the next visit, and so is a page from elsewhere.
+    LoopbackServer elsewhere;
+    elsewhere.otherwise({.body = description("Elsewhere")});
     for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{.body = ""},
+                                               {.status = 301, .headers = {{"Location", elsewhere.url("/")}}},
                                                {.body = "<html>"},
                                                {.status = 500, .body = description("Error")},
                                                {.body = "[]"},
@@ -134,6 +137,7 @@ TEST_F(Panorama, ADownloadServesTheNextVisitAndABadOneChangesNothing) {
         EXPECT_EQ(helper.getPanoData()->pageTitle, "Fresh") << reply.body;
         EXPECT_EQ(NetworkPanoramaHelper{"apps"}.getPanoData()->pageTitle, "Fresh") << reply.body;
     }
+    EXPECT_THAT(elsewhere.requests(), testing::IsEmpty());
 }
 
 TEST_F(Panorama, TheHelperTakesTheDownloadAndWritesItBackUnchanged) {

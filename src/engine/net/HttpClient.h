@@ -23,6 +23,10 @@ struct HttpRequest {
     std::string body = {};
     /// The caller's own label; it comes back in the response.
     std::string tag = {};
+    /// Whether a 3xx answer is followed to the address that it names. Otherwise it is the response, which is no
+    /// success, so that no key or record goes on to a host that the caller never chose. Only a request that carries
+    /// nothing private, such as a picture's download, may follow.
+    bool followRedirects = false;
 };
 
 struct HttpResponse {

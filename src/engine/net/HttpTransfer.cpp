@@ -21,10 +21,12 @@ HttpTransfer::HttpTransfer(const CurlLibrary& curl, HttpJob job) : curl_(curl), 
     setopt(CURLOPT_URL, job_.request.url.c_str());
     setopt(CURLOPT_PROTOCOLS_STR, kProtocols);
     setopt(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    setopt(CURLOPT_FOLLOWLOCATION, 1L);
-    setopt(CURLOPT_MAXREDIRS, kMostRedirects);
-    // A moved address must not turn a write into a read that then passes for its success.
-    setopt(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+    if (job_.request.followRedirects) {
+        setopt(CURLOPT_FOLLOWLOCATION, 1L);
+        setopt(CURLOPT_MAXREDIRS, kMostRedirects);
+        // A moved address must not turn a write into a read that then passes for its success.
+        setopt(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+    }
     setopt(CURLOPT_ACCEPT_ENCODING, "");
     if (isLoopback(job_.request.url)) setopt(CURLOPT_PROXY, "");
 

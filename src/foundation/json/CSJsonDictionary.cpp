@@ -5,6 +5,7 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "engine/core/Utf8.h"
 #include "foundation/json/JsonLimits.h"
 
 namespace QmApp::Services {
@@ -40,9 +41,39 @@ const Value* elementOf(const Value* array, int index) {
     return index >= 0 && index < sizeOf(array) ? &(*array)[static_cast<rapidjson::SizeType>(index)] : nullptr;
 }
 
+void makeTextWhole(Value& value, rapidjson::Document::AllocatorType& allocator) {
+    const auto mend = [&](Value& text) {
+        if (engine::isWholeUtf8(textOf(text))) return;
+        const std::string whole = engine::wholeUtf8(textOf(text));
+        text.SetString(whole.data(), static_cast<rapidjson::SizeType>(whole.size()), allocator);
+    };
+    if (value.IsString()) mend(value);
+    if (value.IsArray()) {
+        for (Value& element : value.GetArray()) makeTextWhole(element, allocator);
+    }
+    if (value.IsObject()) {
+        for (auto& member : value.GetObject()) {
+            mend(member.name);
+            makeTextWhole(member.value, allocator);
+        }
+    }
+}
+
+template <class Writer>
+std::string write(const Value* value) {
+    rapidjson::StringBuffer buffer;
+    Writer writer{buffer};
+    if (!value || !value->Accept(writer)) return {};
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
 }  // namespace
 
-bool CSJsonDictionary::initWithDescription(std::string_view text) {
+bool CSJsonDictionary::initWithDescription(std::string_view text) { return parse(text, false); }
+
+bool CSJsonDictionary::initWithAnswer(std::string_view text) { return parse(text, true); }
+
+bool CSJsonDictionary::parse(std::string_view text, bool wholeText) {
     value_.reset();
     if (text.empty() || !isWithinJsonLimits(text)) return false;
     // A whole byte-order mark, as editors write one, is let through; the parser's own check would let any of its
@@ -51,6 +82,7 @@ bool CSJsonDictionary::initWithDescription(std::string_view text) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     auto document = std::make_shared<rapidjson::Document>();
     if (document->ParseStream<rapidjson::kParseDefaultFlags, rapidjson::UTF8<>>(stream).HasParseError()) return false;
+    if (wholeText) makeTextWhole(*document, document->GetAllocator());
     value_ = std::shared_ptr<const Value>{std::move(document)};
     return true;
 }
@@ -160,6 +192,11 @@ bool CSJsonDictionary::hasBool(std::string_view name) const {
     return member && member->IsBool();
 }
 
+bool CSJsonDictionary::hasNumber(std::string_view name) const {
+    const Value* member = memberOf(value_, name);
+    return member && member->IsNumber();
+}
+
 int CSJsonDictionary::getArrayItemCount(std::string_view name) const { return sizeOf(memberOf(value_, name)); }
 
 std::string CSJsonDictionary::getSubStringFromArray(std::string_view name, int index) const {
@@ -219,11 +256,13 @@ std::map<std::string, std::string> CSJsonDictionary::deserilizeJsonStringPropert
 std::string CSJsonDictionary::getFirstResultJsonFromArrayJson(std::string_view text, std::string_view key) {
     CSJsonDictionary root;
     root.initWithDescription(text);
-    const Value* first = elementOf(memberOf(root.value_, key), 0);
-    rapidjson::StringBuffer buffer;
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer{buffer};
-    if (!first || !first->Accept(writer)) return {};
-    return {buffer.GetString(), buffer.GetSize()};
+    return root.getSubItemFromArray(key, 0).getDescription(true);
+}
+
+std::string CSJsonDictionary::getDescription(bool indented) const {
+    const auto* value = static_cast<const Value*>(value_.get());
+    return indented ? write<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(value)
+                    : write<rapidjson::Writer<rapidjson::StringBuffer>>(value);
 }
 
 CSJsonDictionary CSJsonDictionary::viewOf(const void* value) const {

@@ -20,6 +20,9 @@ public:
 
     /// Parses the text. On false (malformed or absurdly nested text) the dictionary is left without members.
     bool initWithDescription(std::string_view text);
+    /// Parses what a service answered. Each string and member name that is not whole UTF-8 without NUL is read as a
+    /// web server reads such text (see `engine::wholeUtf8`), so that what is kept of it here is what the server keeps.
+    bool initWithAnswer(std::string_view text);
     /// The objects that read whole within a text that does not, the outer ones of those first: what a damaged text
     /// still holds.
     static std::vector<CSJsonDictionary> objectsWithin(std::string_view text);
@@ -44,6 +47,7 @@ public:
     /// An integer that `getItemIntValue` reads as it is.
     bool hasInt(std::string_view name) const;
     bool hasBool(std::string_view name) const;
+    bool hasNumber(std::string_view name) const;
     int getArrayItemCount(std::string_view name) const;
     std::string getSubStringFromArray(std::string_view name, int index) const;
     CSJsonDictionary getSubItemFromArray(std::string_view name, int index) const;
@@ -55,6 +59,8 @@ public:
 
     /// Always empty.
     std::string getString() const { return {}; }
+    /// The viewed value as JSON text, compact or indented; "" when there is none.
+    std::string getDescription(bool indented = false) const;
 
     /// One compact object with string members, in key order.
     static std::string serilizeMapToJsonString(const std::map<std::string, std::string>& map);
@@ -64,6 +70,7 @@ public:
     static std::string getFirstResultJsonFromArrayJson(std::string_view text, std::string_view key);
 
 private:
+    bool parse(std::string_view text, bool wholeText);
     CSJsonDictionary viewOf(const void* value) const;
 
     /// Points at the viewed value and owns its document. Untyped, to keep the parser out of this header.

@@ -6,7 +6,7 @@ namespace QmApp::Services {
 
 std::optional<CSJsonDictionary> readServiceAnswer(const engine::HttpResponse& response) {
     CSJsonDictionary answer;
-    if (!response.ok() || !answer.initWithDescription(response.body)) return std::nullopt;
+    if (!response.ok() || !answer.initWithAnswer(response.body)) return std::nullopt;
     return answer;
 }
 

@@ -57,7 +57,9 @@ void PhotoLoader::download(const std::string& id, int size) {
             engine::Events::get().raise(PhotoLoaderLoadedNotification, PhotoLoaderEvent{response.tag});
         }
     };
-    engine::HttpClient::get().send({.url = photoUrl(id, size), .tag = id}, engine::whileAlive(this, completion));
+    // A picture is public, and the endpoint answers with a redirect to where it is kept.
+    engine::HttpClient::get().send({.url = photoUrl(id, size), .tag = id, .followRedirects = true},
+                                   engine::whileAlive(this, completion));
 }
 
 }  // namespace QmApp::Social

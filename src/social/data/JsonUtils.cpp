@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Utf8.h"
 #include "foundation/json/JsonLimits.h"
 
 using engine::Value;
@@ -30,9 +31,9 @@ public:
     bool Int64(std::int64_t value) { return add(std::to_string(value)); }
     bool Uint64(std::uint64_t value) { return add(std::to_string(value)); }
     bool Double(double value) { return add(value); }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return add(std::string(text, length)); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return add(engine::wholeUtf8({text, length})); }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        open_.back().name.assign(text, length);
+        open_.back().name = engine::wholeUtf8({text, length});
         return true;
     }
     bool StartObject() { return start(true); }

@@ -7,7 +7,8 @@
 
 #include "engine/storage/Value.h"
 
-/// Between JSON and values. Only an object or an array makes a value; an integer beyond 32 bits becomes its text.
+/// Between JSON and values. Only an object or an array makes a value; an integer beyond 32 bits becomes its text. The
+/// JSON comes from the social network, and its text is read as a web server reads it (see `engine::wholeUtf8`).
 namespace QmApp::Social::JsonUtils {
 
 /// The empty value, with `ok` false, for what is not JSON.

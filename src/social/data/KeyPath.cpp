@@ -1,7 +1,9 @@
 #include "social/data/KeyPath.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Utf8.h"
 #include "foundation/util/Text.h"
 #include "social/data/StringUtils.h"
 
@@ -16,7 +18,11 @@ std::vector<std::string> componentsOf(std::string_view path) { return StringUtil
 
 bool isUsableId(std::string_view id) {
     constexpr std::string_view kForbidden("/\\\0", 3);
-    return Common::Utilities::isUrlSegmentId(id) && id.find_first_of(kForbidden) == id.npos && id.find("..") == id.npos;
+    // A control character or a replaced one was no part of any real id.
+    const auto isControl = [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; };
+    return Common::Utilities::isUrlSegmentId(id) && id.find_first_of(kForbidden) == id.npos &&
+           id.find("..") == id.npos && engine::isWholeUtf8(id) && std::ranges::none_of(id, isControl) &&
+           id.find("\xEF\xBF\xBD") == id.npos;
 }
 
 namespace ValueGetter {

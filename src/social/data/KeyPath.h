@@ -43,7 +43,8 @@ void clear(engine::Value& root, std::string_view path);
 
 namespace QmApp::Social {
 
-/// Whether an id from the network can stand as one component of a key path, of a file's path or of a URL's path.
+/// Whether an id from the network can stand as one component of a key path, of a file's path or of a URL's path, and
+/// is whole text without control characters.
 bool isUsableId(std::string_view id);
 
 /// A value that is read and written by key path. It starts as an empty map.

@@ -55,7 +55,7 @@ void NwSprite::download() {
         return scheduleOnce(getShortId(), kRetrySeconds, [this] { download(); });
     }
     _dowloadingsUri->insert(uri_);
-    engine::HttpClient::get().send({.url = uri_, .tag = "Image"},
+    engine::HttpClient::get().send({.url = uri_, .tag = "Image", .followRedirects = true},
                                    [sprite = engine::Weak(this), uri = uri_](const engine::HttpResponse& response) {
                                        httpCallback(response, sprite.lock(), uri);
                                    });

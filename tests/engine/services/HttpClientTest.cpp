@@ -51,13 +51,34 @@ TEST_F(HttpClientTest, EachMethodCarriesItsHeadersAndBody) {
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAFinishedTransfer) {
-    server_.on("/moved", Reply{302, "", {{"Location", "/broken"}}});
     server_.on("/broken", Reply{500, "why"});
-    const auto response = fetch({.url = server_.url("/moved")});
+    const auto response = fetch({.url = server_.url("/broken")});
     EXPECT_TRUE(response.finished);
     EXPECT_FALSE(response.ok());
     EXPECT_EQ(response.status, 500);
     EXPECT_EQ(response.body, "why");
+}
+
+TEST_F(HttpClientTest, ARedirectIsAFailureUnlessTheRequestFollowsIt) {
+    support::LoopbackServer elsewhere;
+    elsewhere.otherwise(Reply{200, "elsewhere"});
+    size_t followedSoFar = 0;
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server_.on("/moved", Reply{status, "moved", {{"Location", elsewhere.url("/there")}}});
+        for (const auto method : {HttpMethod::Get, HttpMethod::Post, HttpMethod::Put, HttpMethod::Delete}) {
+            const auto response = fetch({method, server_.url("/moved"), {"X-Key: k"}, "record"});
+            EXPECT_TRUE(response.finished);
+            EXPECT_FALSE(response.ok()) << status;
+            EXPECT_EQ(std::tie(response.status, response.body), std::make_tuple(status, "moved"));
+        }
+        EXPECT_EQ(elsewhere.requests().size(), followedSoFar) << status;
+
+        const auto followed = fetch({.url = server_.url("/moved"), .followRedirects = true});
+        EXPECT_TRUE(followed.ok()) << status;
+        EXPECT_EQ(followed.body, "elsewhere");
+        ASSERT_EQ(elsewhere.requests().size(), ++followedSoFar);
+        EXPECT_EQ(elsewhere.requests().back().target, "/there");
+    }
 }
 
 TEST_F(HttpClientTest, FailedTransfersGiveNoBodyAndLogNoAddress) {
@@ -68,7 +89,7 @@ TEST_F(HttpClientTest, FailedTransfersGiveNoBodyAndLogNoAddress) {
     const auto& log = logLines();
     for (const auto& url :
          {server_.refusingUrl("/"), server_.url("/to-file"), server_.url("/loop"), server_.url("/huge"), file}) {
-        const auto response = fetch({.url = url});
+        const auto response = fetch({.url = url, .followRedirects = true});
         EXPECT_FALSE(response.finished) << url;
         EXPECT_EQ(response.status, 0);
         EXPECT_EQ(response.body, "");
