@@ -10,6 +10,7 @@
 #include "controls/layout/QmLabel.h"
 #include "engine/core/Utf8.h"
 #include "engine/draw/FontLibrary.h"
+#include "engine/draw/Text.h"
 #include "foundation/resources/Fonts.h"
 #include "foundation/resources/ResourceLoader.h"
 #include "support/AppTest.h"
@@ -114,6 +115,37 @@ TEST_F(LanguageFaces, EveryKeyTheCodeNamesHasATextInEveryLanguage) {
             const auto entry = texts.find(key);
             EXPECT_TRUE(entry != texts.end() && !entry->second.target.empty()) << language << " " << key;
         }
+    }
+}
+
+// Players' names come in any script, and each part of one draws in a face that has it: none shows a box.
+TEST_F(LanguageFaces, NamesInEveryScriptDrawWithoutABoxInEveryLanguage) {
+    const std::string names[] = {
+        "Léo 田中 محمد Ωμέγα",
+        "Иван ☃ 사회",
+        "محمد 田中 👾 Zoë",
+        "さくら カタカナ 漢字",
+        "דוד כהן",
+        "देवनागरी नाम",
+        "สมชาย ใจดี",
+        "தமிழ் ಕನ್ನಡ",
+        "👩🏽 ❤️ 🇭🇺 🇹🇷 👨‍👩‍👧‍👦 1️⃣",
+        "Z̴̛͎a̸̢͈l̵̞̊g̷͚̿o̶̘͝ ṱ̶̍ë̸̬́x̷̰͒ẗ̵͎",
+    };
+    for (const char* language : {"en", "fr", "it", "de", "es", "pt", "ru", "hu", "pl", "tr", "ja", "ar", "zh", "ko"}) {
+        inOwnProcess([&] {
+            options.language = language;
+            boot();
+            for (const std::string& font : {Common::Fonts::text(), Common::Fonts::textBold(), Common::Fonts::title()}) {
+                for (const std::string& name : names) {
+                    const engine::TextStyle style{.font = Controls::QmLabel::fontNamed(font, 20),
+                                                  .dimensions = {200, 0}};
+                    const engine::TextLayout layout = engine::layOutText(name, style, 1);
+                    EXPECT_EQ(engine::countMissingGlyphs(layout, style.font), 0u)
+                        << language << " " << font << " " << name;
+                }
+            }
+        });
     }
 }
 

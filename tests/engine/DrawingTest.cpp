@@ -199,6 +199,57 @@ TEST_F(DrawingTest, ALabelAtItsSmallestSizeIsCutShortAtACharacterWithAnEllipsis)
     EXPECT_THAT(Label::create("Zoë", textFont(12), {60, 20})->shownLines(), testing::ElementsAre("Zoë"));
 }
 
+TEST_F(DrawingTest, ALabelIsCutShortBetweenCharactersAsAReaderSeesThem) {
+    const std::string ellipsis = "\u2026";
+    for (const std::string part : {"🇭🇺", "👩‍👩‍👧‍👦", "👩🏽", "n̈̃"}) {
+        std::string name;
+        for (int count = 0; count < 40; ++count) name += part;
+        std::string shown;
+        for (const std::string& line : Label::create(name, textFont(12), {60, 20})->shownLines()) shown += line;
+        ASSERT_TRUE(shown.ends_with(ellipsis)) << shown;
+        const std::string rest = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_FALSE(rest.empty());
+        EXPECT_EQ(rest.size() % part.size(), 0u) << part;
+        EXPECT_TRUE(name.starts_with(rest));
+    }
+}
+
+TEST_F(DrawingTest, ANameBreaksBetweenWordsAndOnlyAWordWiderThanItsLineIsCut) {
+    const std::string ellipsis = "\u2026";
+    const std::string name = "Bartholomew Featherstonehaugh the Younger";
+    const float wordWidth = Label::create("Featherstonehaugh", textFont(12))->width();
+    // Each line is whole words of the name, or ends in an ellipsis where the rest was cut.
+    for (const float width : {wordWidth + 2, wordWidth - 4}) {
+        SCOPED_TRACE(width);
+        Label* label = Label::create(name, textFont(12), {width, 60});
+        label->setSmallestFontSize(12);
+        for (const std::string& line : label->shownLines()) {
+            if (line.ends_with(ellipsis)) continue;
+            EXPECT_NE((" " + name + " ").find(" " + line + " "), std::string::npos) << line;
+        }
+    }
+    // Between ideographs and words of other scripts, a line may break without a space.
+    const float mixedWidth = Label::create("李Featherstonehaugh", textFont(12))->width();
+    EXPECT_THAT(Label::create("李Featherstonehaugh", textFont(12), {mixedWidth - 1, 0})->shownLines(),
+                testing::ElementsAre("李", "Featherstonehaugh"));
+}
+
+TEST_F(DrawingTest, AnEmojiKeepsItsColoursInATintedLabel) {
+    Label* label = showAt(Label::create("👾", textFont(40)), {284, 160});
+    label->setColor(kBlack);
+    const Image drawn = Director::get().capture(*label);
+    int coloured = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            const Color color = drawn.colorAt(x, y);
+            coloured += color.a > 0 && (color.r != color.g || color.g != color.b);
+        }
+    }
+    EXPECT_GT(coloured, drawn.width * drawn.height / 10);
+    // As large as a letter beside it, not as its picture in the face.
+    EXPECT_LT(label->height(), 2 * Label::create("W", textFont(40))->height());
+}
+
 TEST_F(DrawingTest, LabelsTakeAnyBytesInAnyFont) {
     for (const Font& font : {textFont(12), Font::system("No Such Family", 12)}) {
         for (const std::string& text : {std::string("\xff\xc3(\0\xed\xa0\x80\xf0\x9f", 9), std::string("ゆき 😀"),

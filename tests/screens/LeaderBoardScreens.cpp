@@ -1,4 +1,5 @@
 #include "controls/buttons/ToggleButton.h"
+#include "engine/scene/Label.h"
 #include "screens/ScreenTest.h"
 #include "support/Backend.h"
 #include "support/Jvm.h"
@@ -33,6 +34,26 @@ TEST_F(ScreenTest, LeaderBoardLongNames) {
                         "Bartholomew Featherstonehaugh the Younger", "Аня Морозова", "Tom", "Ida", "Léo Dune"});
     openBoard();
     shoot("leaderboard-long-names");
+}
+
+/// Names from other players, in every script and with emoji.
+const std::vector<std::string> kNamesInEveryScript = {
+    "Léo 田中 محمد Ωμέγα", "Иван ☃ 사회",          "محمد 田中 👾 Zoë",
+    "さくら 漢字 カナ",    "דוד כהן ❤️", "देवनागरी नाम 👩🏽",
+    "สมชาย ใจดี 🇭🇺",        "தமிழ் ಕನ್ನಡ 🇹🇷",         "Z̴̛͎a̸̢͈l̵̞̊g̷͚̿o̶̘͝ 👨‍👩‍👧‍👦"};
+
+void expectNoBoxes() {
+    for (const engine::Label* label : findAll<engine::Label>()) {
+        EXPECT_EQ(label->missingGlyphs(), 0u) << label->text();
+    }
+}
+
+TEST_F(ScreenTest, LeaderBoardEveryScript) {
+    launch();
+    cacheGlobalLeaders(kNamesInEveryScript);
+    openBoard();
+    expectNoBoxes();
+    shoot("leaderboard-every-script");
 }
 
 using ScreenBackendTest = ScreenTest;

@@ -1,3 +1,4 @@
+#include "engine/scene/Label.h"
 #include "screens/ScreenTest.h"
 #include "storyapp/InlinePurchaseButton.h"
 #include "support/Levels.h"
@@ -59,4 +60,15 @@ TEST_F(ScreenTest, Settings) {
     shoot("settings-promo-code");
     typeText("PEARL");
     shoot("settings-promo-code-typed");
+}
+
+TEST_F(ScreenTest, PromoFieldEveryScript) {
+    launch();
+    chooseImage("home_page_setting_button.png");
+    chooseImage("promo_code_button.png");
+    typeText("محمد 田中 👾 Zoë");
+    for (const engine::Label* label : findAll<engine::Label>()) {
+        EXPECT_EQ(label->missingGlyphs(), 0u) << label->text();
+    }
+    shoot("settings-promo-code-every-script");
 }

@@ -68,6 +68,13 @@ void Canvas::drawRect(const Rect& rect, Texture* texture, const Rect& uv) {
     drawPolygon(corners, texture);
 }
 
+void Canvas::drawRectInOwnColours(const Rect& rect, Texture* texture) {
+    const Color tint = tint_;
+    tint_ = kWhite.withAlpha(tint.a);
+    drawRect(rect, texture);
+    tint_ = tint;
+}
+
 void Canvas::drawPolygon(std::span<const Vertex> corners, Texture* texture, Blend blend) {
     if (corners.size() < 3 || clip_.intersection(transform_.apply(boundsOf(corners))).area() <= 0) return;
 

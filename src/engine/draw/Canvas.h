@@ -45,6 +45,8 @@ public:
 
     /// Draws in the current node's space. Colours are multiplied by the node's tint and opacity.
     void drawRect(const Rect& rect, Texture* texture, const Rect& uv = {0, 0, 1, 1});
+    /// As `drawRect`, with the node's opacity but not its tint: for pictures that keep their own colours.
+    void drawRectInOwnColours(const Rect& rect, Texture* texture);
     /// A convex polygon.
     void drawPolygon(std::span<const Vertex> corners, Texture* texture, Blend blend = Blend::Normal);
 

@@ -58,11 +58,20 @@ struct TextLayout {
     Size size;  ///< Of the text itself, in points.
     /// Its first letter with a direction is of a script written from right to left, as Arabic is.
     bool rightToLeft = false;
+    /// Other faces draw what the font file lacks, and emoji.
+    bool mixedFaces = false;
+    /// A word was broken between two lines, for it was wider than a line.
+    bool splitsAWord = false;
 };
 
 /// Takes any bytes: what is not UTF-8 shows as a replacement character.
 TextLayout layOutText(std::string_view text, const TextStyle& style, float pixelsPerPoint);
 /// White text with its outline, and an equal margin on all sides.
 Image rasteriseText(const TextLayout& layout, const TextStyle& style, float pixelsPerPoint);
+/// The glyphs that keep their own colours, as emoji do, in an image of the same size; none if the text has no such
+/// glyphs. They are drawn over the text without its tint.
+Image rasteriseColourGlyphs(const TextLayout& layout, const TextStyle& style, float pixelsPerPoint);
+/// How many characters the faces that draw a text lack: each shows as a box.
+size_t countMissingGlyphs(const TextLayout& layout, const Font& font);
 
 }  // namespace engine

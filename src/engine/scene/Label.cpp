@@ -87,6 +87,8 @@ void Label::draw(Canvas& canvas) {
     const float pixelsPerPoint = View::get().pixelsPerPoint();
     if (!texture_ || texturePixelsPerPoint_ != pixelsPerPoint) {
         texture_ = Texture::create(rasteriseText(layout_, style_, pixelsPerPoint));
+        Image colours = rasteriseColourGlyphs(layout_, style_, pixelsPerPoint);
+        colourTexture_ = colours.width > 0 ? Texture::create(std::move(colours)) : nullptr;
         texturePixelsPerPoint_ = pixelsPerPoint;
     }
     const Size size = Size{texture_->pixelWidth(), texture_->pixelHeight()} / pixelsPerPoint;
@@ -99,6 +101,7 @@ void Label::draw(Canvas& canvas) {
     lastDrawnAt_ = drawnAt;
     lastDrawnFrame_ = canvas.frame();
     canvas.drawRect({corner, size}, texture_);
+    if (colourTexture_) canvas.drawRectInOwnColours({corner, size}, colourTexture_);
 }
 
 }  // namespace engine

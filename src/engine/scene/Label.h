@@ -8,7 +8,8 @@ namespace engine {
 
 class Texture;
 
-/// White text, tinted by `setColor`. Its content size is that of the text, or its dimensions where they are set.
+/// White text, tinted by `setColor`; emoji keep their colours. Its content size is that of the text, or its dimensions
+/// where they are set.
 class Label : public Node {
 public:
     static Label* create(std::string text, Font font, Size dimensions = {}) {
@@ -37,6 +38,8 @@ public:
     /// The text as it is drawn: its lines, and their size in points, which may differ from the content size.
     const std::vector<std::string>& shownLines() const { return layout_.lines; }
     Size textSize() const { return layout_.size; }
+    /// How many of the shown characters draw as boxes, for want of a face that has them.
+    size_t missingGlyphs() const { return countMissingGlyphs(layout_, style_.font); }
 
 protected:
     void draw(Canvas& canvas) override;
@@ -50,6 +53,7 @@ private:
     float smallestFontSize_ = 0;
     TextLayout layout_;
     Ref<Texture> texture_;
+    Ref<Texture> colourTexture_;
     float texturePixelsPerPoint_ = 0;
     Vec2 lastDrawnAt_;
     unsigned lastDrawnFrame_ = 0;
