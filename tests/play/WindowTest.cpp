@@ -40,7 +40,10 @@ protected:
 // nearest point in, where the tray, the board and the screen's margins can tell where it was let go.
 TEST_F(WindowTest, ATouchLetGoPastAnEdgeEndsAtTheNearestPointIn) {
     startDisplay();
-    engine::Window window({.title = "Tessivo", .width = 400, .height = 300});
+    // It stays to the end of the process, as the game's does: closing it would unload libraries whose memory the
+    // leak checker could then no longer tell apart.
+    static auto* const opened = new engine::Window({.title = "Tessivo", .width = 400, .height = 300});
+    engine::Window& window = *opened;
     ASSERT_EQ(window.problem(), "");
 
     const struct {
