@@ -1,6 +1,13 @@
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/jni/Jni.h"
 #include "engine/storage/KeyValueTable.h"
 #include "foundation/services/GlobalEventHub.h"
+#include "support/AppTest.h"
 #include "support/EngineTest.h"
 #include "support/Jvm.h"
 
@@ -95,6 +102,26 @@ TEST_F(HostTest, ClearingLocalStorageEmptiesOnlyTheNamedTable) {
     EXPECT_EQ(table.get("key"), "value");
     clear("store.sqlite", "data");
     EXPECT_EQ(table.get("key"), std::nullopt);
+}
+
+using ForkedHostTest = support::AppTest;
+
+TEST_F(ForkedHostTest, APartThatEndsAbruptlyLeavesNothingOfItsVmInTmp) {
+    inOwnProcess([&] {
+        const support::Jvm jvm;
+        EXPECT_EQ(hostText(kCommon, "getSizeName"), "large");
+        dataDirectory().write("pid", std::to_string(getpid()));
+    });
+    std::string pid;
+    std::ifstream(dataDirectory().path() + "/pid") >> pid;
+    ASSERT_FALSE(pid.empty());
+    // Its attach socket and its statistics; what is found is taken away again.
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_TRUE(user);
+    for (const std::string& left :
+         {"/tmp/.java_pid" + pid, "/tmp/hsperfdata_" + std::string(user->pw_name) + "/" + pid}) {
+        EXPECT_FALSE(std::filesystem::remove(left)) << left;
+    }
 }
 
 }  // namespace

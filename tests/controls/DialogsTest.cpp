@@ -316,6 +316,23 @@ TEST_F(Dialogs, ATextBoxTakesTheKeyboardFromATapOnItToATapElsewhere) {
     EXPECT_FALSE(director.wantsTextInput());
 }
 
+TEST_F(Dialogs, ATextBoxTooNarrowForItsEntryShowsTheEndThatIsBeingTyped) {
+    auto* box = show(TextFieldNode::create("Code", 14, Common::AssetStore::Image_Common_Score_Button));
+    box->attachTextBoxWithIME();
+    // As long as it may be, so that it overflows even at the smallest size.
+    const std::string typed = "FIRST" + std::string(engine::ui::TextField::kMaxBytes - 9, 'm') + "LAST";
+    typeText(typed);
+    ASSERT_EQ(box->getTextFromTextBox(), typed);
+
+    const auto* field = find<engine::ui::TextField>();
+    ASSERT_TRUE(field);
+    std::string shown;
+    for (const std::string& line : field->shownLines()) shown += line;
+    EXPECT_TRUE(shown.ends_with("mLAST")) << shown;
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("FIRST")));
+    EXPECT_LE(field->textSize().width, field->dimensions().width);
+}
+
 TEST_F(Dialogs, ATextBoxKeepsPrintableTextAndCutsALongPasteBeforeTheCharacterThatDoesNotFit) {
     constexpr std::size_t kLimit = engine::ui::TextField::kMaxBytes;
     const std::string fullBut1(kLimit - 1, 'x');

@@ -11,7 +11,9 @@ namespace {
 using namespace QmApp::Services;
 using testing::Pointee;
 
+/// A record is an object with a number "n".
 std::shared_ptr<int> parseNumber(const CSJsonDictionary& json) {
+    if (!json.isObject() || !json.hasMember("n")) return nullptr;
     return std::make_shared<int>(json.getItemIntValue("n"));
 }
 
@@ -76,10 +78,15 @@ TEST_F(DataRequests, TheTypeSelectsAParserAndFailuresGiveNull) {
     EXPECT_THAT(data.Request({.uri = "late.json"}, parseNumber), Pointee(3));
 }
 
-TEST_F(DataRequests, OnlyASuccessfulDownloadReplacesTheStoredText) {
+TEST_F(DataRequests, OnlyASuccessfulDownloadOfARecordReplacesTheStoredText) {
     support::LoopbackServer server;
     server.on("/good", {.body = R"({"n": 5})"});
     server.on("/bad", {.status = 500, .body = R"({"n": 6})"});
+    // Answers that the parser makes no record of, though they are 2xx and not empty.
+    const std::string rubbish[] = {"<html>", "[]", R"({"m": 7})"};
+    for (std::size_t index = 0; index < std::size(rubbish); ++index) {
+        server.on("/rubbish" + std::to_string(index), {.body = rubbish[index]});
+    }
     inOwnProcess([&] {
         DataController& data = start();
         std::vector<std::string> bodies;
@@ -92,6 +99,20 @@ TEST_F(DataRequests, OnlyASuccessfulDownloadReplacesTheStoredText) {
         }
         EXPECT_THAT(bodies, testing::ElementsAre(R"({"n": 5})"));
     });
+    // Each in a run of its own, which finds the good download still stored when it starts.
+    for (std::size_t index = 0; index < std::size(rubbish); ++index) {
+        inOwnProcess([&] {
+            DataController& data = start();
+            const Query downloaded{.uri = "data.json", .requestUri = server.url("/rubbish" + std::to_string(index))};
+            std::vector<std::string> bodies;
+            EXPECT_THAT(
+                data.RequestHttp(downloaded, parseNumber,
+                                 [&](const engine::HttpResponse& response) { bodies.push_back(response.body); }),
+                Pointee(5));
+            support::finishHttpRequests();
+            EXPECT_THAT(bodies, testing::ElementsAre(rubbish[index]));
+        });
+    }
     ship(2, "second build");
     EXPECT_THAT(start().Request(query, parseNumber), Pointee(5));
 }

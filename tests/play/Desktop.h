@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -30,16 +31,32 @@ protected:
         setenv("DISPLAY", (":" + display_->readLine()).c_str(), 1);
     }
 
-    /// Waits for the game's window, and gives its id, or else the answer to an xdotool command about it.
+    /// Waits for the game's window, and gives its id, or else the answer to an xdotool command about it. The game
+    /// makes and drops windows of its own before it shows one, and a search that meets a window as it goes ends in an
+    /// X error; the search then starts again, until the window shows or two minutes have passed.
     static std::string findWindow(const Process& game, const std::string& command = {}) {
-        Words words{"timeout",       "120",    "xdotool",
-                    "search",        "--sync", "--all",
-                    "--onlyvisible", "--pid",  std::to_string(game.id()),
-                    "--class",       "."};
-        if (!command.empty()) words.push_back(command);
-        Process search(words);
-        search.wait();
-        return search.output();
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end = Clock::now() + std::chrono::minutes(2);
+        for (auto left = end - Clock::now(); left > Clock::duration::zero(); left = end - Clock::now()) {
+            Words words{"timeout",
+                        std::to_string(std::chrono::ceil<std::chrono::seconds>(left).count()),
+                        "xdotool",
+                        "search",
+                        "--sync",
+                        "--all",
+                        "--onlyvisible",
+                        "--pid",
+                        std::to_string(game.id()),
+                        "--class",
+                        "."};
+            if (!command.empty()) words.push_back(command);
+            Process search(words);
+            search.wait();
+            if (!search.output().empty() || search.errors().find("X Error") == std::string::npos) {
+                return search.output();
+            }
+        }
+        return {};
     }
 
     TemporaryDirectory home_;

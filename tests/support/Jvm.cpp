@@ -12,10 +12,11 @@
 
 namespace jni = engine::jni;
 
-// The VM keeps its memory to the end of the process, much of it where the leak checker cannot see a pointer to it.
+// The VM keeps its memory to the end of the process, much of it where the leak checker cannot see a pointer to it, and
+// so does the desktop's message bus that a window connects to.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\nleak:libnet.so\nleak:libnio.so\n"
-           "leak:libawt\n";
+           "leak:libawt\nleak:libdbus-1.so\n";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 

@@ -117,6 +117,11 @@ TEST_F(LeaderBoardTest, ANameOfAnyLengthIsCutShortToStayInItsRoom) {
     for (const engine::Label* label : labels) {
         std::string shown;
         for (const std::string& line : label->shownLines()) shown += line;
+        // It shrinks a little before it is cut, and no further: each line is as high as one at 0.85 of the size.
+        engine::Font smallest = label->font();
+        smallest.size *= 0.85f;
+        const float smallestLine = engine::Label::create(shown, smallest)->textSize().height;
+        EXPECT_FLOAT_EQ(label->textSize().height / static_cast<float>(label->shownLines().size()), smallestLine);
         ASSERT_TRUE(shown.ends_with("\u2026")) << shown;
         const std::string kept = shown.substr(0, shown.size() - std::strlen("\u2026"));
         EXPECT_TRUE(name.starts_with(kept)) << kept;
