@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "foundation/navigation/Navigator.h"
 #include "jigsaw/progress/ScoreManager.h"
@@ -95,12 +97,21 @@ TEST_F(DamageTest, RubbishBesideTheDatabaseCostsNoProgress) {
             launch();
             EXPECT_EQ(levelsWon(), kLevelsWon) << companion;
             EXPECT_EQ(ScoreManager::getInstance().getGameScore().lastLoginId, "42");
-            // A log is kept aside with a copy of the database, as it may hold saves that the database lacks.
-            EXPECT_EQ(takeErrors().size(), companion == std::string("-wal") ? 1u : 0u) << companion;
+            // A log or journal is kept aside with a copy of the database, as it may hold saves that the database
+            // lacks, or a journal could spoil it.
+            EXPECT_EQ(takeErrors().size(), 1u) << companion;
         });
         EXPECT_FALSE(fs::exists(database + companion)) << companion;
     }
-    EXPECT_EQ(fs::file_size(database + ".damaged-wal"), sizeof kRubbish - 1);
+    std::vector<std::string> kept;
+    for (const auto& file : fs::directory_iterator(dataDirectory().path())) {
+        const std::string name = file.path().filename();
+        if (name.ends_with("-journal") || name.ends_with("-wal")) {
+            EXPECT_EQ(fs::file_size(file.path()), sizeof kRubbish - 1) << name;
+            kept.push_back(name.substr(name.rfind('-')));
+        }
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAre("-journal", "-wal"));
 }
 
 TEST_F(DamageTest, ADamagedPropertyListCostsNoProgress) {

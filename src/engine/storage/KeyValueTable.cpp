@@ -117,6 +117,23 @@ void setStrayLogAside(const std::string& path, const LeftoverLog& leftover) {
     logError("A log that is not the saved data's own was beside it; it is kept as %s-wal", aside.c_str());
 }
 
+/// The bytes of a regular file, or nothing where there is none or it is empty.
+std::string regularFile(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return Files::get().read(path).value_or("");
+}
+
+/// SQLite rolls a journal back into its file at the first read, and nothing tells whether the journal belongs to that
+/// file; so the file as it was goes aside with the journal first.
+void keepBeforeJournal(const std::string& path, const std::string& mainFile, const std::string& journal) {
+    const std::string aside = freeAsideName(path);
+    const bool kept = writePrivate(aside, mainFile) && writePrivate(aside + "-journal", journal);
+    logError(kept ? "A journal was beside the saved data; the data as it was before the journal is kept as %s"
+                  : "A journal was beside the saved data, and the data as it was could not be kept as %s",
+             aside.c_str());
+}
+
 /// The rows of the `data` table that still read from a file whose pages are not all sound, up to the first that does
 /// not.
 std::vector<std::pair<std::string, std::string>> rowsThatRead(const std::string& path) {
@@ -193,12 +210,24 @@ bool KeyValueTable::open(const std::string& path) {
         setStrayLogAside(absolute, leftover);
         leftover = {};
     }
+    // The file as it was before a leftover log or journal is applied to it.
+    const std::string journal = regularFile(absolute + "-journal");
+    const std::string before = journal.empty() ? leftover.mainFile : regularFile(absolute);
+    if (!journal.empty()) keepBeforeJournal(absolute, before, journal);
+    const auto unusable = [](int result) {
+        return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+    };
     std::string image;
     int result = load(*shared, "", leftover, image);
     if (result == SQLITE_IOERR || result == SQLITE_FULL) result = load(*shared, kWithoutSharedIndex, leftover, image);
+    // A leftover that spoilt the file costs it nothing: what it made goes aside, and the file is read as it was.
+    if (unusable(result) && !before.empty() && moveAside(absolute) && writePrivate(absolute, before)) {
+        leftover = {};
+        result = load(*shared, "", leftover, image);
+    }
     // A file that is damaged, or of a format that this version cannot read, would be as blank at every start.
     std::vector<std::pair<std::string, std::string>> rows;
-    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) {
+    if (unusable(result)) {
         if (result == SQLITE_CORRUPT) rows = rowsThatRead(absolute);
         if (moveAside(absolute)) {
             leftover = {};

@@ -226,6 +226,40 @@ TEST_F(KeyValueTableTest, ALogLeftBesideANewerFileCostsItNothing) {
     EXPECT_TRUE(table_.set("new", "1"));
 }
 
+TEST_F(KeyValueTableTest, AJournalLeftBesideTheFileCannotCostIt) {
+    ASSERT_TRUE(table_.open(path_));
+    for (const char* key : {"a", "b", "c"}) ASSERT_TRUE(table_.set(key, std::string(3000, *key)));
+    table_.close();
+    const std::string file = *engine::Files::get().read(path_);
+
+    // The journal of another database, taken while a commit of its own was under way, as a crash leaves one.
+    const std::string other = dataDirectory().path() + "/other.sqlite";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &database), SQLITE_OK);
+    const auto run = [&](const std::string& sql) {
+        return sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+    };
+    ASSERT_EQ(run("PRAGMA journal_mode = DELETE; CREATE TABLE t(x); BEGIN; "
+                  "INSERT INTO t SELECT zeroblob(3000) FROM (SELECT 1 UNION SELECT 2 UNION SELECT 3); COMMIT;"),
+              SQLITE_OK);
+    ASSERT_EQ(run("PRAGMA cache_size = 1; BEGIN; UPDATE t SET x = randomblob(3000); "
+                  "INSERT INTO t SELECT randomblob(3000) FROM t;"),
+              SQLITE_OK);
+    const std::optional<std::string> journal = engine::Files::get().read(other + "-journal");
+    run("ROLLBACK;");
+    sqlite3_close(database);
+    ASSERT_TRUE(journal && journal->size() > 512);
+
+    dataDirectory().write("table.sqlite-journal", *journal);
+    ASSERT_TRUE(table_.open(path_));
+    for (const char* key : {"a", "b", "c"}) EXPECT_EQ(table_.get(key), std::string(3000, *key)) << key;
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("journal")));
+    EXPECT_TRUE(engine::Files::get().read(path_ + ".damaged") == file);
+    EXPECT_TRUE(engine::Files::get().read(path_ + ".damaged-journal") == journal);
+    EXPECT_FALSE(fs::exists(path_ + "-journal"));
+    EXPECT_TRUE(table_.set("d", "saved again"));
+}
+
 TEST_F(KeyValueTableTest, RowsThatStillReadFromADamagedFileAreKept) {
     ASSERT_TRUE(table_.open(path_));
     for (const char* key : {"a", "b", "c"}) ASSERT_TRUE(table_.set(key, std::string(2000, *key)));
