@@ -181,7 +181,7 @@ TEST_F(DataStores, ADamagedRowIsKeptAsideBeforeItIsReplacedAndWhatStillReadsOfIt
     };
     const Case cases[] = {
         {"an escape in a value", user, damaged(sound, "moves"), {}},
-        {"a quote before a value", user, damaged(sound, "false\""), {"music_enabled"}},
+        {"a quote before a value", user, damaged(sound, "false\""), {}},
         {"the packet's brace", user, "[" + sound.substr(1), {}},
         {"the versions of the stores", meta, damaged(table().get(meta), "storeVersion"), {}},
     };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/app/Director.h"
 #include "engine/core/Log.h"
@@ -35,12 +37,11 @@ std::size_t skipSpace(std::string_view text, std::size_t at) {
     return at;
 }
 
-/// Skips `"name"`, the colon and the space after it; npos where the text has something else there.
-std::size_t skipName(std::string_view text, std::size_t at, std::string_view name) {
-    const std::string quoted = '"' + std::string{name} + '"';
-    if (text.substr(at, quoted.size()) != quoted) return std::string_view::npos;
-    at = skipSpace(text, at + quoted.size());
-    return at < text.size() && text[at] == ':' ? skipSpace(text, at + 1) : std::string_view::npos;
+/// How many bytes of two texts of one length differ.
+std::size_t bytesApart(std::string_view one, std::string_view other) {
+    std::size_t differing = 0;
+    for (std::size_t at = 0; at < one.size(); ++at) differing += one[at] != other[at] ? 1 : 0;
+    return differing;
 }
 
 /// The text of a string that may be damaged, from after its opening quote to the quote that ends its entry: one
@@ -221,12 +222,60 @@ DataStorePacket DataStore::pullFromPersistentStore(bool force) const {
     const std::string row = KVStore::getInstance().get(storeKey_);
     if (row.empty() && !force) return migrateAndGetDeprecatedSettings();
     engine::logDebug("QmLog:DataStore::pullFromPersistentStore:[%s]:size: %lu", storeKey_.c_str(), row.size());
-    if (!row.empty() && !Services::CSJsonDictionary{}.initWithDescription(row)) {
+    if (!row.empty() && !isWholePacket(row)) {
         // The next save replaces the row with what is read here, so the file goes aside first.
         KVStore::getInstance().keepCopy(storeKey_);
-        return salvage(row);
+        DataStorePacket packet = salvage(row);
+        restoreKeyPrefixes(packet);
+        return packet;
     }
-    return deserialize(row);
+    DataStorePacket packet = deserialize(row);
+    if (restoreKeyPrefixes(packet)) KVStore::getInstance().keepCopy(storeKey_);
+    return packet;
+}
+
+bool DataStore::isWholePacket(const std::string& row) {
+    Services::CSJsonDictionary json;
+    if (!json.initWithDescription(row)) return false;
+    // A damaged name of an entry's member leaves the text readable, but not the entry.
+    return std::ranges::all_of(json.getSubItems("dataMap"), [](const Services::CSJsonDictionary& entry) {
+        return entry.hasString("key") && entry.hasString("value");
+    });
+}
+
+bool DataStore::recoverDamagedKey(const std::string& key) {
+    const std::string canonical = getCanonicalKey(key);
+    if (packet_.dataMap.contains(canonical)) return false;
+    std::optional<std::string> damaged;
+    for (const auto& entry : packet_.dataMap) {
+        if (entry.first.size() != canonical.size() || bytesApart(entry.first, canonical) != 1) continue;
+        // Two such keys leave no way to tell which was damaged.
+        if (damaged) return false;
+        damaged = entry.first;
+    }
+    if (!damaged) return false;
+    keepDamaged(key);
+    auto entry = packet_.dataMap.extract(*damaged);
+    entry.key() = canonical;
+    packet_.dataMap.insert(std::move(entry));
+    return true;
+}
+
+bool DataStore::restoreKeyPrefixes(DataStorePacket& packet) const {
+    // Every key starts with the store's name, so a key one byte away from that start is one that was damaged there.
+    const std::string prefix = getCanonicalKey("");
+    std::vector<std::string> damaged;
+    for (const auto& entry : packet.dataMap) {
+        if (entry.first.size() > prefix.size() && bytesApart(entry.first.substr(0, prefix.size()), prefix) == 1) {
+            damaged.push_back(entry.first);
+        }
+    }
+    for (const std::string& key : damaged) {
+        auto value = std::move(packet.dataMap.at(key));
+        packet.dataMap.erase(key);
+        packet.dataMap.try_emplace(prefix + key.substr(prefix.size()), std::move(value));
+    }
+    return !damaged.empty();
 }
 
 DataStorePacket DataStore::salvage(const std::string& row) const {
@@ -238,17 +287,22 @@ DataStorePacket DataStore::salvage(const std::string& row) const {
         }
     }
     // An entry that does not read whole keeps what its value still holds: a document stored there then reads in part.
-    const std::string keyPrefix = storeKey_ + "_";
-    for (std::size_t at = row.find("\"key\""); at != std::string::npos; at = row.find("\"key\"", at + 1)) {
-        std::size_t next = skipName(row, at, "key");
-        const std::size_t end = next == std::string::npos ? next : row.find('"', next + 1);
-        if (end == std::string::npos || row[next] != '"') continue;
-        const std::string key = row.substr(next + 1, end - next - 1);
-        next = skipSpace(row, end + 1);
-        if (!key.starts_with(keyPrefix) || next >= row.size() || row[next] != ',') continue;
-        next = skipName(row, skipSpace(row, next + 1), "value");
-        if (next == std::string::npos || row[next] != '"') continue;
-        packet.dataMap.try_emplace(key, looseString(row, next + 1));
+    // Its key is found by the store's name that every key starts with, and its value after the next colon, so that a
+    // damaged byte in the names or the marks between them costs nothing.
+    constexpr std::size_t kMostBetweenKeyAndValue = 32;
+    const std::string keyStart = '"' + getCanonicalKey("");
+    for (std::size_t at = row.find(keyStart); at != std::string::npos; at = row.find(keyStart, at + 1)) {
+        const std::size_t end = row.find('"', at + 1);
+        if (end == std::string::npos) break;
+        const std::size_t colon = row.find(':', end);
+        // A value's text that looks like a key has its entry's end, not a value, after it.
+        if (colon == std::string::npos || colon - end > kMostBetweenKeyAndValue || row.find('}', end) < colon) {
+            continue;
+        }
+        // Every value is a string, so whatever stands where its opening quote goes is that quote, damaged.
+        const std::size_t value = skipSpace(row, colon + 1);
+        if (value < row.size())
+            packet.dataMap.try_emplace(row.substr(at + 1, end - at - 1), looseString(row, value + 1));
     }
     packet.dataMap.erase(getCanonicalKey(""));
     return packet;

@@ -45,6 +45,9 @@ public:
     void saveUnsaved();
     /// Keeps a copy of the saved data, before anything replaces it, for a value that the caller cannot read.
     void keepDamaged(const std::string& key) const;
+    /// For a key that has no value: takes as its own the value of the one key that a damaged byte has turned it into,
+    /// keeping the saved data aside first. False where there is no such key, or more than one.
+    bool recoverDamagedKey(const std::string& key);
 
     /// The object kept under the key: `getObject(key).as<Pieces>()`. When there is none, the parser makes one from
     /// the stored text, and a text that it refuses is cleared.
@@ -70,7 +73,11 @@ private:
     DataStorePacket pullFromPersistentStore(bool force) const;
     DataStorePacket migrateAndGetDeprecatedSettings() const;
     /// The entries that still read from a row that does not.
+    /// Whether the row reads whole, each of its entries with its key and value.
+    static bool isWholePacket(const std::string& row);
     DataStorePacket salvage(const std::string& row) const;
+    /// Gives back their store's name to keys that a damaged byte in it has taken out of the store; true for any.
+    bool restoreKeyPrefixes(DataStorePacket& packet) const;
     void purgeStore();
     std::string retryKey() const;
 

@@ -63,14 +63,25 @@ ScoreManager::Record ScoreManager::getUserScore() const {
 
 void ScoreManager::pullStateFromDisk() {
     Storage::DataStore& settings = AppManager::userSettings();
-    const std::string text = settings.getKey(stateDbKey);
-    if (text.empty() || Services::CSJsonDictionary{}.initWithDescription(text)) {
-        record_ = deserializeState(text);
-        return;
+    std::string text = settings.getKey(stateDbKey);
+    // The whole of a player's progress hangs on this one name.
+    if (text.empty() && settings.recoverDamagedKey(stateDbKey)) text = settings.getKey(stateDbKey);
+    record_ = deserializeState(text);
+    if (text.empty()) return;
+    // A damaged byte may leave the text unreadable, or readable without a list whose name it fell in: either way the
+    // levels, stories and packs that it still holds are read one by one.
+    const Record found = salvageState(text);
+    const bool reads = Services::CSJsonDictionary{}.initWithDescription(text);
+    if (!reads || !holdsAllOf(record_, found)) {
+        // The next save replaces the damaged record, so the saved data goes aside first.
+        settings.keepDamaged(stateDbKey);
+        if (!reads) record_ = found;
+        record_.mLevelsScore = found.mLevelsScore;
+        record_.storyState = found.storyState;
+        record_.diamondPackState = found.diamondPackState;
     }
-    // The next save replaces a record that does not read, so the saved data goes aside first.
-    settings.keepDamaged(stateDbKey);
-    record_ = salvageState(text);
+    // The position and the totals follow from the levels, so a record that has lost one of them still has it.
+    if (!holdsItsAggregates(text)) recalculateAggregates();
 }
 
 void ScoreManager::writeRecord() const { AppManager::userSettings().setKey(stateDbKey, serializeState(record_)); }

@@ -101,9 +101,13 @@ public:
     static Record deserializeState(const std::string& text);
     /// What still reads of a stored record that does not read whole; the rest is a new player's.
     static Record salvageState(const std::string& text);
+    /// Whether `record` has every level, story and pack of `found`.
+    static bool holdsAllOf(const Record& record, const Record& found);
     /// Whether the text is a record as the game writes it, or as an older version did, rather than a few fields of one
     /// that would read as a new player's defaults. Only such a record is taken from the cloud.
     static bool isWholeRecord(const std::string& text);
+    /// Whether the record's text has its position and totals, which follow from its levels.
+    static bool holdsItsAggregates(const std::string& text);
     /// Fills the fields that are not maps.
     static void parseGameScoreSchemaWrapper(const Services::CSJsonDictionary& json, Record& record);
     void pullStateFromDisk();

@@ -1,6 +1,8 @@
 // The progress record as JSON: on disk, in the cloud and in a leaderboard.
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <set>
 
 #include "foundation/json/CSJsonDictionary.h"
@@ -53,6 +55,8 @@ constexpr NumberField kNumberFields[] = {
 
 // What every record that the game has written carries: whose it is, how far it has got and the wallet. Anything else
 // may be missing from an older one, and reads as its default.
+/// The numbers that follow from the levels.
+constexpr const char* kAggregateNumbers[] = {"totalScore", "currMasterLevel", "currSubLevel", "totalStars"};
 constexpr const char* kWholeRecordTexts[] = {"userId", "userName", "accountType"};
 constexpr const char* kWholeRecordNumbers[] = {"totalScore", "currMasterLevel", "currSubLevel",   "totalStars",
                                                "nDiamonds",  "nLivesRemaining", "nHintsRemaining"};
@@ -162,29 +166,55 @@ Record ScoreManager::salvageState(const std::string& text) {
         record.*field.member = value >= 0 || field.mayBeNegative ? value : record.*field.member;
     }
     // Levels, stories and packs are flat objects, each read member by member.
-    const auto eachObject = [&](std::string_view firstMember, const auto& take) {
-        for (auto at = text.find(firstMember); at != std::string::npos; at = text.find(firstMember, at + 1)) {
-            // From the object's opening brace, or the end of the one before where that brace is damaged.
-            const auto opening = text.rfind('{', at);
-            const auto before = text.rfind('}', at);
-            auto from = opening == std::string::npos ? 0 : opening;
-            if (before != std::string::npos && (opening == std::string::npos || before > opening)) from = before + 1;
-            take(CSJsonDictionary::looseMembers(std::string_view{text}.substr(from, text.find('}', at) - from)));
+    // Each object is found by any of its members' names, in the order of the text.
+    const auto eachObject = [&](std::initializer_list<std::string_view> members, const auto& take) {
+        std::map<std::size_t, std::size_t> objects;
+        for (const std::string_view member : members) {
+            for (auto at = text.find(member); at != std::string::npos; at = text.find(member, at + 1)) {
+                // From the object's opening brace, or the end of the one before where that brace is damaged.
+                const auto opening = text.rfind('{', at);
+                const auto before = text.rfind('}', at);
+                auto from = opening == std::string::npos ? 0 : opening;
+                if (before != std::string::npos && (opening == std::string::npos || before > opening))
+                    from = before + 1;
+                objects.emplace(from, std::min(text.find('}', at), text.size()));
+            }
+        }
+        for (const auto& [from, end] : objects) {
+            take(CSJsonDictionary::looseMembers(std::string_view{text}.substr(from, end - from)), from);
         }
     };
-    eachObject(R"("levelId":)", [&](const CSJsonDictionary& json) {
-        const LevelScoreSchema level = readLevel(json);
-        if (level.levelId.empty() || level.mLevelId.empty()) return;
-        const auto master =
-            record.mLevelsScore.try_emplace(level.mLevelId, MasterLevelScoreSchema{level.mLevelId}).first;
-        master->second.levelsScore.try_emplace(level.levelId, level);
-    });
-    eachObject(R"("storyId":)", [&](const CSJsonDictionary& json) {
+    // A level names its land, and so does the list that holds it.
+    // A land's list opens after its name, with no other object's end between.
+    std::map<std::size_t, std::string> lands;
+    for (auto list = text.find('['); list != std::string::npos; list = text.find('[', list + 1)) {
+        const auto opening = text.rfind('{', list);
+        if (opening == std::string::npos || text.find('}', opening) < list) continue;
+        const CSJsonDictionary land =
+            CSJsonDictionary::looseMembers(std::string_view{text}.substr(opening, list - opening));
+        if (land.hasString("mLevelId")) lands.emplace(list, land.getItemStringValue("mLevelId"));
+    }
+    std::map<std::size_t, int> levelsInLand;
+    eachObject({R"("levelId":)", R"("jigsawType":)", R"("nLivesConsumed":)"},
+               [&](const CSJsonDictionary& json, std::size_t at) {
+                   LevelScoreSchema level = readLevel(json);
+                   // As in a record that reads whole, a level belongs to the land of the list that holds it; and its
+                   // name is its place in that list, where the damage took it.
+                   const auto land = lands.lower_bound(at);
+                   const int place = land == lands.begin() ? 0 : levelsInLand[std::prev(land)->first]++;
+                   if (land != lands.begin()) level.mLevelId = std::prev(land)->second;
+                   if (level.levelId.empty()) level.levelId = getIdFromSubLevelIdx(place);
+                   if (level.mLevelId.empty() || getIdxFromSubLevelId(level.levelId) < 0) return;
+                   const auto master =
+                       record.mLevelsScore.try_emplace(level.mLevelId, MasterLevelScoreSchema{level.mLevelId}).first;
+                   master->second.levelsScore.try_emplace(level.levelId, level);
+               });
+    eachObject({R"("storyId":)"}, [&](const CSJsonDictionary& json, std::size_t) {
         if (json.hasMember("isComplete")) {
             record.storyState.try_emplace(json.getItemStringValue("storyId"), json.getItemBoolvalue("isComplete"));
         }
     });
-    eachObject(R"("packId":)", [&](const CSJsonDictionary& json) {
+    eachObject({R"("packId":)"}, [&](const CSJsonDictionary& json, std::size_t) {
         if (json.hasMember("packCount")) {
             record.diamondPackState.try_emplace(json.getItemStringValue("packId"), json.getItemIntValue("packCount"));
         }
@@ -192,11 +222,32 @@ Record ScoreManager::salvageState(const std::string& text) {
     return record;
 }
 
+bool ScoreManager::holdsAllOf(const Record& record, const Record& found) {
+    const auto holds = [](const auto& map, const auto& entry) { return map.contains(entry.first); };
+    return std::ranges::all_of(found.mLevelsScore,
+                               [&](const auto& master) {
+                                   const auto kept = record.mLevelsScore.find(master.first);
+                                   return kept != record.mLevelsScore.end() &&
+                                          std::ranges::all_of(master.second.levelsScore, [&](const auto& level) {
+                                              return holds(kept->second.levelsScore, level);
+                                          });
+                               }) &&
+           std::ranges::all_of(found.storyState, [&](const auto& story) { return holds(record.storyState, story); }) &&
+           std::ranges::all_of(found.diamondPackState,
+                               [&](const auto& pack) { return holds(record.diamondPackState, pack); });
+}
+
 bool ScoreManager::isWholeRecord(const std::string& text) {
     CSJsonDictionary json;
     if (!json.initWithDescription(text) || !json.isObject()) return false;
     return std::ranges::all_of(kWholeRecordTexts, [&](const char* name) { return json.hasString(name); }) &&
            std::ranges::all_of(kWholeRecordNumbers, [&](const char* name) { return json.hasInt(name); });
+}
+
+bool ScoreManager::holdsItsAggregates(const std::string& text) {
+    // The record's own fields come before its lists.
+    const CSJsonDictionary json = CSJsonDictionary::looseMembers(std::string_view{text}.substr(0, text.find('[')));
+    return std::ranges::all_of(kAggregateNumbers, [&](const char* name) { return json.hasInt(name); });
 }
 
 ScoreManager::Leaders ScoreManager::parseLeadersResponse(const std::string& text) {

@@ -292,12 +292,16 @@ TEST_F(ScoreManagerTest, ADamagedByteInTheSavedProgressCostsOnlyWhatItFallsIn) {
         ASSERT_TRUE(table.open(database));
         saved = table.get(row).value_or("");
     }
-    // Each damage breaks the row and the record inside it: the escape before one of their names.
-    for (const char* name : {"moves", "nDiamonds", "storyId", "levelId"}) {
+    // The escape before a name breaks the row and the record inside it; a letter of a name leaves both readable, but
+    // without the field, the list or the entry that it names.
+    const std::pair<const char*, int> damages[] = {{"moves", -1},       {"nDiamonds", -1},  {"storyId", -1},
+                                                   {"levelId", -1},     {"\"value", 1},     {"currMasterLevel", 2},
+                                                   {"currSubLevel", 5}, {"levelsScore", 3}, {"_stateDbKey", 3}};
+    for (const auto& [name, shift] : damages) {
         std::string damaged = saved;
-        const auto at = damaged.find(std::string{"\\\""} + name);
+        const auto at = damaged.find(shift < 0 ? std::string{"\\\""} + name : std::string{name});
         ASSERT_NE(at, std::string::npos) << name;
-        damaged[at] = '#';
+        damaged[at + std::max(shift, 0)] = '#';
         {
             engine::KeyValueTable table;
             ASSERT_TRUE(table.open(database));
