@@ -78,28 +78,42 @@ TEST_F(FirstLevelTest, IsWonWithTheMouseAndTheSecondIsOpenAfterARestart) {
     const Landmarks marks = rehearse();
     ASSERT_FALSE(HasFailure());
     startDisplay();
-    {
-        RealGame game;
-        ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.firstLevel));
-        game.click(marks.tray);
-        std::size_t tries = 0;
-        const auto tryAPiece = [&] { game.dragAlong(tourOfHoles(marks, tries++)); };
-        for (std::size_t placed = 1; placed <= marks.holes.size(); ++placed) {
-            ASSERT_TRUE(game.repeatUntil(tryAPiece, "puzzle_piece_match", placed)) << game.log();
+    const std::string data = home_.path() + "/tessivo";
+    // The window closed after the score board; or the game sent to the background while it celebrates, and ended
+    // there as a phone ends it.
+    for (const bool endedInTheBackground : {false, true}) {
+        SCOPED_TRACE(endedInTheBackground ? "ended in the background" : "closed");
+        std::filesystem::remove_all(data);
+        {
+            RealGame game;
+            ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.firstLevel));
+            game.click(marks.tray);
+            std::size_t tries = 0;
+            const auto tryAPiece = [&] { game.dragAlong(tourOfHoles(marks, tries++)); };
+            for (std::size_t placed = 1; placed <= marks.holes.size(); ++placed) {
+                ASSERT_TRUE(game.repeatUntil(tryAPiece, "puzzle_piece_match", placed)) << game.log();
+            }
+            if (endedInTheBackground) {
+                game.hide();
+                ASSERT_TRUE(game.waitFor("(suspend, suspend)")) << game.log();
+                EXPECT_EQ(game.timesLogged("showFlyout, StoryApp.ScoreBoardFlyout"), 0u) << game.log();
+                EXPECT_EQ(game.kill(), -1);
+            } else {
+                ASSERT_TRUE(game.waitFor("showFlyout, StoryApp.ScoreBoardFlyout")) << game.log();
+                EXPECT_EQ(game.close(), 0);
+            }
         }
-        ASSERT_TRUE(game.waitFor("showFlyout, StoryApp.ScoreBoardFlyout")) << game.log();
+        // The database file alone goes on, as a backup or a move to another phone would take it.
+        const std::string database = data + "/qmtessivo.sqlite";
+        ASSERT_TRUE(std::filesystem::exists(database));
+        for (const char* companion : {"-journal", "-wal", "-shm"}) std::filesystem::remove(database + companion);
+
+        // A locked card has no play button, so this fails unless the win was kept.
+        RealGame game;
+        ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.secondLevel));
+        EXPECT_THAT(game.log(), HasSubstr("mLevelId=mlevel0&levelId=level1"));
         EXPECT_EQ(game.close(), 0);
     }
-    // The database file alone goes on, as a backup or a move to another phone would take it.
-    const std::string database = home_.path() + "/tessivo/qmtessivo.sqlite";
-    ASSERT_TRUE(std::filesystem::exists(database));
-    for (const char* companion : {"-journal", "-wal", "-shm"}) std::filesystem::remove(database + companion);
-
-    // A locked card has no play button, so this fails unless the win was kept.
-    RealGame game;
-    ASSERT_NO_FATAL_FAILURE(openLevel(game, marks, marks.secondLevel));
-    EXPECT_THAT(game.log(), HasSubstr("mLevelId=mlevel0&levelId=level1"));
-    EXPECT_EQ(game.close(), 0);
 }
 
 TEST_F(FirstLevelTest, APieceLetGoOutsideTheWindowGoesBackToTheTray) {

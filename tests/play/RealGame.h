@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -90,6 +91,18 @@ public:
 
     int close() {
         pressCloseButton(window_);
+        return process_.wait();
+    }
+
+    /// Hides the window, as a phone does to a game that goes to the background.
+    void hide() const {
+        Process unmap({"xdotool", "windowunmap", window_});
+        EXPECT_EQ(unmap.wait(), 0) << unmap.errors();
+    }
+
+    /// Ends the game without a word to it, as a phone ends one in the background.
+    int kill() {
+        process_.signal(SIGKILL);
         return process_.wait();
     }
 
