@@ -117,13 +117,6 @@ void setStrayLogAside(const std::string& path, const LeftoverLog& leftover) {
     logError("A log that is not the saved data's own was beside it; it is kept as %s-wal", aside.c_str());
 }
 
-/// The bytes of a regular file, or nothing where there is none or it is empty.
-std::string regularFile(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-    return Files::get().read(path).value_or("");
-}
-
 /// SQLite rolls a journal back into its file at the first read, and nothing tells whether the journal belongs to that
 /// file; so the file as it was goes aside with the journal first.
 void keepBeforeJournal(const std::string& path, const std::string& mainFile, const std::string& journal) {
@@ -208,12 +201,11 @@ bool KeyValueTable::open(const std::string& path) {
     // A file of this version keeps no log, so a log beside it is left from another file, as when a copy is put back.
     if (leftover.exists() && !leftover.mainFileKeepsALog()) {
         setStrayLogAside(absolute, leftover);
-        leftover = {};
+        leftover.log.clear();
     }
     // The file as it was before a leftover log or journal is applied to it.
-    const std::string journal = regularFile(absolute + "-journal");
-    const std::string before = journal.empty() ? leftover.mainFile : regularFile(absolute);
-    if (!journal.empty()) keepBeforeJournal(absolute, before, journal);
+    const std::string before = leftover.exists() || !leftover.journal.empty() ? leftover.mainFile : std::string{};
+    if (!leftover.journal.empty()) keepBeforeJournal(absolute, before, leftover.journal);
     const auto unusable = [](int result) {
         return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
     };

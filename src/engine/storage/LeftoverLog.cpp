@@ -76,8 +76,10 @@ std::string contentsOf(const std::string& path) {
 LeftoverLog LeftoverLog::read(const std::string& path) {
     LeftoverLog leftover;
     leftover.log = contentsOf(path + "-wal");
-    if (leftover.log.empty()) return leftover;
+    leftover.journal = contentsOf(path + "-journal");
+    if (leftover.log.empty() && leftover.journal.empty()) return leftover;
     leftover.mainFile = contentsOf(path);
+    if (leftover.log.empty()) return leftover;
 
     const std::string_view log = leftover.log;
     const std::uint32_t pageSize = pageSizeOf(log);

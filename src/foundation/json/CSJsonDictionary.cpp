@@ -5,6 +5,9 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/core/Utf8.h"
 #include "foundation/json/JsonLimits.h"
 
@@ -57,6 +60,11 @@ void makeTextWhole(Value& value, rapidjson::Document::AllocatorType& allocator) 
             makeTextWhole(member.value, allocator);
         }
     }
+}
+
+std::size_t skipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && std::string_view{" \t\r\n"}.find(text[at]) != std::string_view::npos) ++at;
+    return at;
 }
 
 template <class Writer>
@@ -116,18 +124,14 @@ CSJsonDictionary CSJsonDictionary::looseMembers(std::string_view text) {
         value = std::move(static_cast<Value&>(one));
         return stream.Tell();
     };
-    const auto skipSpace = [&](std::size_t at) {
-        while (at < text.size() && std::string_view{" \t\r\n"}.find(text[at]) != std::string_view::npos) ++at;
-        return at;
-    };
     if (isWithinJsonLimits(text)) {
         for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
             Value name;
             const std::size_t nameLength = valueAt(at, name);
             if (!nameLength || !name.IsString()) continue;
-            std::size_t next = skipSpace(at + nameLength);
+            std::size_t next = skipSpace(text, at + nameLength);
             if (next >= text.size() || text[next] != ':') continue;
-            next = skipSpace(next + 1);
+            next = skipSpace(text, next + 1);
             Value value;
             const std::size_t valueLength = next < text.size() ? valueAt(next, value) : 0;
             if (!valueLength) continue;
@@ -138,6 +142,36 @@ CSJsonDictionary CSJsonDictionary::looseMembers(std::string_view text) {
     CSJsonDictionary object;
     object.value_ = std::shared_ptr<const Value>{std::move(document)};
     return object;
+}
+
+std::string CSJsonDictionary::looseStringAfter(std::string_view text, std::size_t at) {
+    // Whatever stands where the opening quote goes is that quote, damaged.
+    at = skipSpace(text, at) + 1;
+    std::string bytes;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"' && text[std::min(skipSpace(text, at + 1), text.size() - 1)] == '}') break;
+        if (c != '\\' || at + 1 == text.size()) {
+            bytes += c;
+            continue;
+        }
+        const char escaped = text[at + 1];
+        if (const auto plain = std::string_view{"\"\\/bfnrt"}.find(escaped); plain != std::string_view::npos) {
+            bytes += "\"\\/\b\f\n\r\t"[plain];
+            ++at;
+            continue;
+        }
+        unsigned code = 0;
+        const auto hex = escaped == 'u' ? text.substr(at + 2, 4) : std::string_view{};
+        if (hex.size() == 4 && std::from_chars(hex.data(), hex.data() + 4, code, 16).ptr == hex.data() + 4 &&
+            (code < 0xD800 || code > 0xDFFF)) {
+            bytes += engine::encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
+            at += 5;
+            continue;
+        }
+        bytes += c;
+    }
+    return bytes;
 }
 
 bool CSJsonDictionary::isObject() const { return objectOf(value_) != nullptr; }

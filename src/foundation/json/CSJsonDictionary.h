@@ -29,6 +29,10 @@ public:
     /// An object of the members that still read, one by one, in the damaged text of an object: a name and a value
     /// next to each other, the first of each name. A damaged byte then costs only the member that it falls in.
     static CSJsonDictionary looseMembers(std::string_view text);
+    /// The text of a string value that may be damaged, after `at` and its spaces: from after its opening quote, or the
+    /// byte in its place, to the quote that only spaces part from the closing brace of its object. The escapes that
+    /// still read are taken back.
+    static std::string looseStringAfter(std::string_view text, std::size_t at);
 
     /// Whether the text, or the viewed value, is an object.
     bool isObject() const;

@@ -1,7 +1,6 @@
 #include "foundation/storage/DataStore.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +9,6 @@
 
 #include "engine/app/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Utf8.h"
 #include "foundation/config/ConfigurationBase.h"
 #include "foundation/json/CSJsonDictionary.h"
 #include "foundation/json/JsonWriter.h"
@@ -32,46 +30,11 @@ constexpr float kSecondsBetweenTries = 5;
 
 bool isStorageDisabled() { return Services::AppManager::config().disablePersistentStorage(); }
 
-std::size_t skipSpace(std::string_view text, std::size_t at) {
-    while (at < text.size() && std::string_view{" \t\r\n"}.find(text[at]) != std::string_view::npos) ++at;
-    return at;
-}
-
 /// How many bytes of two texts of one length differ.
 std::size_t bytesApart(std::string_view one, std::string_view other) {
     std::size_t differing = 0;
     for (std::size_t at = 0; at < one.size(); ++at) differing += one[at] != other[at] ? 1 : 0;
     return differing;
-}
-
-/// The text of a string that may be damaged, from after its opening quote to the quote that ends its entry: one
-/// that only spaces part from the entry's closing brace. The escapes that still read are taken back.
-std::string looseString(std::string_view text, std::size_t at) {
-    std::string bytes;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '"' && text[std::min(skipSpace(text, at + 1), text.size() - 1)] == '}') break;
-        if (c != '\\' || at + 1 == text.size()) {
-            bytes += c;
-            continue;
-        }
-        const char escaped = text[at + 1];
-        if (const auto plain = std::string_view{"\"\\/bfnrt"}.find(escaped); plain != std::string_view::npos) {
-            bytes += "\"\\/\b\f\n\r\t"[plain];
-            ++at;
-            continue;
-        }
-        unsigned code = 0;
-        const auto hex = escaped == 'u' ? text.substr(at + 2, 4) : std::string_view{};
-        if (hex.size() == 4 && std::from_chars(hex.data(), hex.data() + 4, code, 16).ptr == hex.data() + 4 &&
-            (code < 0xD800 || code > 0xDFFF)) {
-            bytes += engine::encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
-            at += 5;
-            continue;
-        }
-        bytes += c;
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -299,10 +262,8 @@ DataStorePacket DataStore::salvage(const std::string& row) const {
         if (colon == std::string::npos || colon - end > kMostBetweenKeyAndValue || row.find('}', end) < colon) {
             continue;
         }
-        // Every value is a string, so whatever stands where its opening quote goes is that quote, damaged.
-        const std::size_t value = skipSpace(row, colon + 1);
-        if (value < row.size())
-            packet.dataMap.try_emplace(row.substr(at + 1, end - at - 1), looseString(row, value + 1));
+        packet.dataMap.try_emplace(row.substr(at + 1, end - at - 1),
+                                   Services::CSJsonDictionary::looseStringAfter(row, colon + 1));
     }
     packet.dataMap.erase(getCanonicalKey(""));
     return packet;
